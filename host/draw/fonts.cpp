@@ -1,0 +1,199 @@
+#include "fonts.h"
+
+#include "windows_1252.h"
+
+#include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_TRUETYPE_TABLES_H
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <stdexcept>
+
+namespace host::draw {
+
+namespace {
+
+// Windows' ANSI_CHARSET and DEFAULT_CHARSET: on a western system both are code page 1252.
+constexpr uint8_t ANSI_CHARSET = 0;
+constexpr uint8_t DEFAULT_CHARSET = 1;
+
+std::string lower(std::string_view text)
+{
+    std::string out(text);
+    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
+    return out;
+}
+
+// Lays colour `c` over `dst` with coverage `cover` (0-255), straight alpha.
+void blend(Rgba& dst, Rgba c, unsigned cover)
+{
+    if (cover == 0) return;
+    if (cover == 255) {
+        dst = c;
+        return;
+    }
+    if (dst.a == 0) {
+        dst = Rgba{c.r, c.g, c.b, static_cast<uint8_t>(cover)};
+        return;
+    }
+    const double a = cover / 255.0;
+    const double below = dst.a / 255.0 * (1.0 - a);
+    const double out = a + below;
+    auto mix = [&](uint8_t s, uint8_t d) { return static_cast<uint8_t>(std::lround((s * a + d * below) / out)); };
+    dst = Rgba{mix(c.r, dst.r), mix(c.g, dst.g), mix(c.b, dst.b), static_cast<uint8_t>(std::lround(out * 255.0))};
+}
+
+} // namespace
+
+const std::vector<FontMapping>& default_font_map()
+{
+    static const std::vector<FontMapping> map = {
+        {"Glass", "DSEG14 Classic", "fonts-dseg", 0.66},
+        {"Glass Gauge", "DSEG14 Modern", "fonts-dseg", 0.66},
+        {"Courier New", "Liberation Mono", "fonts-liberation", 0.0},
+    };
+    return map;
+}
+
+struct Fonts::Library {
+    FT_Library freetype = nullptr;
+    FcConfig* fontconfig = nullptr;
+
+    Library()
+    {
+        if (FT_Init_FreeType(&freetype)) throw std::runtime_error("cannot start FreeType");
+        fontconfig = FcInitLoadConfigAndFonts();
+        if (!fontconfig) {
+            FT_Done_FreeType(freetype);
+            throw std::runtime_error("cannot read the font configuration (fontconfig)");
+        }
+    }
+    ~Library()
+    {
+        FcConfigDestroy(fontconfig);
+        FT_Done_FreeType(freetype);
+    }
+
+    // The file and face index of the installed regular face of this family; an empty file when none is.
+    std::pair<std::string, int> find(const std::string& family)
+    {
+        FcPattern* pattern = FcPatternCreate();
+        FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+        FcPatternAddString(pattern, FC_STYLE, reinterpret_cast<const FcChar8*>("Regular"));
+        FcConfigSubstitute(fontconfig, pattern, FcMatchPattern);
+        FcDefaultSubstitute(pattern);
+        FcResult result;
+        FcPattern* match = FcFontMatch(fontconfig, pattern, &result);
+        FcPatternDestroy(pattern);
+        std::pair<std::string, int> found{"", 0};
+        if (match) {
+            // fontconfig always offers some face; only the family asked for will do.
+            FcChar8* got_family = nullptr;
+            FcChar8* file = nullptr;
+            int index = 0;
+            if (FcPatternGetString(match, FC_FAMILY, 0, &got_family) == FcResultMatch &&
+                lower(reinterpret_cast<const char*>(got_family)) == lower(family) &&
+                FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
+                FcPatternGetInteger(match, FC_INDEX, 0, &index);
+                found = {reinterpret_cast<const char*>(file), index};
+            }
+            FcPatternDestroy(match);
+        }
+        return found;
+    }
+};
+
+struct Fonts::Face {
+    FT_Face face = nullptr;
+    FontMapping mapping;
+    ~Face()
+    {
+        if (face) FT_Done_Face(face);
+    }
+};
+
+Fonts::Fonts(std::vector<FontMapping> map) : map_(std::move(map)), library_(std::make_unique<Library>()) {}
+
+Fonts::~Fonts()
+{
+    faces_.clear();
+}
+
+Fonts::Face& Fonts::face(std::string_view gauge_font)
+{
+    const std::string key = lower(gauge_font);
+    if (auto it = faces_.find(key); it != faces_.end()) return *it->second;
+
+    auto mapping = std::find_if(map_.begin(), map_.end(), [&](const FontMapping& m) { return lower(m.gauge_font) == key; });
+    if (mapping == map_.end())
+        throw std::runtime_error("font \"" + std::string(gauge_font) + "\" is not known to the host");
+    const std::string what = "font \"" + mapping->gauge_font + "\" is drawn with " + mapping->family + " (Debian package " +
+                             mapping->package + ")";
+    auto [file, index] = library_->find(mapping->family);
+    if (file.empty()) throw std::runtime_error(what + ", which is not installed");
+
+    auto face = std::make_unique<Face>();
+    face->mapping = *mapping;
+    if (FT_New_Face(library_->freetype, file.c_str(), index, &face->face))
+        throw std::runtime_error(what + ", but " + file + " cannot be read");
+    return *faces_.emplace(key, std::move(face)).first->second;
+}
+
+void Fonts::draw(Image& frame, const TextRun& run)
+{
+    if (run.char_set != ANSI_CHARSET && run.char_set != DEFAULT_CHARSET)
+        throw std::runtime_error("character set " + std::to_string(run.char_set) + " is not supported (Windows-1252 only)");
+    if (run.box_width <= 0 || run.box_height <= 0) return;
+
+    const int left = std::max(run.x, 0), top = std::max(run.y, 0);
+    const int right = std::min(run.x + run.box_width, frame.width());
+    const int bottom = std::min(run.y + run.box_height, frame.height());
+
+    if (run.background != 0)
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x) frame.at(x, y) = from_colorref(run.background);
+    if (run.text.empty()) return;
+
+    Face& f = face(run.font);
+    FT_Face ft = f.face;
+    const double upem = ft->units_per_EM;
+    double em, ascent;
+    if (f.mapping.em_per_box > 0.0) {
+        em = f.mapping.em_per_box * run.box_height;
+        ascent = (run.box_height - em) / 2.0 + ft->ascender / upem * em;
+    } else {
+        // The Windows cell: the OS/2 table's ascent and descent, as GDI measures a font's height.
+        const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(ft, FT_SFNT_OS2));
+        const double cell_ascent = os2 ? os2->usWinAscent : ft->ascender;
+        const double cell = os2 ? os2->usWinAscent + os2->usWinDescent : ft->ascender - ft->descender;
+        em = run.box_height * upem / cell;
+        ascent = cell_ascent / upem * em;
+    }
+    if (FT_Set_Char_Size(ft, 0, static_cast<FT_F26Dot6>(std::lround(em * 64.0)), 72, 72))
+        throw std::runtime_error("font \"" + f.mapping.gauge_font + "\" cannot be sized to " +
+                                 std::to_string(run.box_height) + " pixels");
+
+    const Rgba colour = from_colorref(run.colour);
+    const int baseline = run.y + static_cast<int>(std::lround(ascent));
+    FT_Pos pen = static_cast<FT_Pos>(run.x) * 64;
+    for (char byte : run.text) {
+        const FT_UInt glyph = FT_Get_Char_Index(ft, windows_1252_to_unicode(static_cast<uint8_t>(byte)));
+        if (FT_Load_Glyph(ft, glyph, FT_LOAD_RENDER | FT_LOAD_TARGET_NORMAL)) continue;
+        const FT_GlyphSlot slot = ft->glyph;
+        const FT_Bitmap& bm = slot->bitmap;
+        const int gx = static_cast<int>(pen >> 6) + slot->bitmap_left;
+        const int gy = baseline - slot->bitmap_top;
+        for (unsigned row = 0; row < bm.rows; ++row)
+            for (unsigned col = 0; col < bm.width; ++col) {
+                const int x = gx + static_cast<int>(col), y = gy + static_cast<int>(row);
+                if (x < left || x >= right || y < top || y >= bottom) continue;
+                blend(frame.at(x, y), colour, bm.buffer[row * bm.pitch + col]);
+            }
+        pen += slot->advance.x;
+    }
+}
+
+} // namespace host::draw

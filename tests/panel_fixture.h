@@ -37,7 +37,7 @@ protected:
     std::vector<std::string> new_sounds()
     {
         std::vector<std::string> out;
-        for (; sounds_seen < panel.sounds().size(); ++sounds_seen) out.push_back(panel.sounds()[sounds_seen].file);
+        for (; sounds_seen < panel.sounds().size(); ++sounds_seen) out.emplace_back(panel.sounds()[sounds_seen].file);
         return out;
     }
 };

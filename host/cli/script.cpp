@@ -570,7 +570,7 @@ private:
     {
         if (!c.gauge.empty()) panel_.gauge(c.gauge);
         auto got = take<LoggedSound, std::string>(panel_.sounds(), sounds_checked_, c.gauge,
-                                                  [](const LoggedSound& s) { return s.file; });
+                                                  [](const LoggedSound& s) { return std::string(s.file); });
         if (got != c.sounds) failed(c, "sounds" + of_gauge(c) + " " + list(c.sounds) + ", played " + list(got));
     }
 

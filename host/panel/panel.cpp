@@ -91,7 +91,10 @@ struct ServiceCalls {
         LoggedSound& s = Panel::active_->sounds_.next();
         s.frame = Panel::active_->frame_;
         s.gauge = caller_name();
-        s.file = file;
+        auto& files = Panel::active_->sound_files_;
+        auto it = files.find(std::string_view(file));
+        if (it == files.end()) it = files.emplace(file).first;
+        s.file = *it;
     }
 };
 

@@ -20,8 +20,8 @@
 
 namespace host {
 
-// A logged entry names its gauge as the panel keeps the name: for the whole life of the panel, even after
-// the gauge was unloaded.
+// A logged entry names its gauge, and a sound its file, as the panel keeps the name: for the whole life of
+// the panel, even after the gauge was unloaded. Logging a name the panel has seen before allocates nothing.
 struct LoggedEvent {
     uint64_t frame;
     std::string_view gauge;
@@ -32,7 +32,7 @@ struct LoggedEvent {
 struct LoggedSound {
     uint64_t frame;
     std::string_view gauge;
-    std::string file;
+    std::string_view file;
 };
 
 // How many key events and how many sounds the panel keeps: far more than a frame, a script's clicks
@@ -122,6 +122,7 @@ private:
     std::map<const Gauge*, TokensRead> tokens_read_;
     static TokensRead* reading_;   // the calling gauge's
     std::set<std::string, std::less<>> gauge_names_;   // of every gauge ever added, for the logs
+    std::set<std::string, std::less<>> sound_files_;   // of every sound ever played, for the log
     uint64_t frame_ = 0;
 
     // The panel and gauge a module is calling from: set around every call into a gauge.

@@ -217,8 +217,8 @@ void Workbench::log_locked()
     }
     for (; sounds_seen_ < panel_.sounds().size(); ++sounds_seen_) {
         const LoggedSound& s = panel_.sounds()[sounds_seen_];
-        add("sound", std::string(s.gauge), s.file, 0);
-        sounds_.push_back(Sound{++sound_seq_, std::string(s.gauge), s.file});
+        add("sound", std::string(s.gauge), std::string(s.file), 0);
+        sounds_.push_back(Sound{++sound_seq_, std::string(s.gauge), std::string(s.file)});
         if (sounds_.size() > SOUND_CAPACITY) sounds_.pop_front();
     }
     auto vars = panel_.named_vars().published();

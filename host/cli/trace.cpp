@@ -96,13 +96,15 @@ std::string TraceRecorder::line(const Panel& panel)
 }
 
 // What element_record(v) dumps. Slider displacements are compared as the trace shows them.
-void TraceRecorder::Element::refresh(const ElementView& v)
+bool TraceRecorder::Element::refresh(const ElementView& v)
 {
+    if (written && v.record == record && v.changes == changes) return false;
+    changes = v.changes;
     const double dx = v.kind == ElementKind::Slider ? six_digits(v.dx) : 0.0;
     const double dy = v.kind == ElementKind::Slider ? six_digits(v.dy) : 0.0;
     if (written && v.record == record && v.hidden == hidden && v.frame == frame && v.text == text && std::memcmp(&dx, &x, sizeof dx) == 0 &&
         std::memcmp(&dy, &y, sizeof dy) == 0)
-        return;
+        return false;
     written = true;
     record = v.record;
     hidden = v.hidden;
@@ -145,6 +147,57 @@ void TraceRecorder::Element::refresh(const ElementView& v)
         append_windows_1252_string(json, v.text);
     }
     json += '}';
+    return true;
+}
+
+bool TraceRecorder::follow(const Panel& panel)
+{
+    const auto& gauges = panel.gauges();
+    bool same = gauges_.size() == gauges.size();
+    if (!same) gauges_.resize(gauges.size());
+    for (size_t i = 0; i < gauges.size(); ++i) {
+        const Gauge& g = *gauges[i];
+        GaugeLines& kept = gauges_[i];
+        if (kept.gauge != &g || kept.name != g.name() || kept.elements.size() != g.elements().size()) {
+            same = false;
+            kept.gauge = &g;
+            kept.name = g.name();
+            kept.elements.assign(g.elements().size(), Element{});
+        }
+    }
+    return same;
+}
+
+// Every gauge with every element, or only the gauges with elements that changed, and only those.
+void TraceRecorder::write_gauges(std::string& out, const Panel& panel, bool every_element)
+{
+    using namespace json_text;
+    out += every_element ? ",\"gauges\":[" : ",\"changed\":[";
+    bool first_gauge = true;
+    for (size_t i = 0; i < gauges_.size(); ++i) {
+        const Gauge& g = *panel.gauges()[i];
+        GaugeLines& kept = gauges_[i];
+        const size_t start = out.size();
+        out += first_gauge ? "{\"elements\":[" : ",{\"elements\":[";
+        bool listed = false;
+        for (size_t k = 0; k < kept.elements.size(); ++k) {
+            Element& e = kept.elements[k];
+            if (!e.refresh(g.elements()[k]) && !every_element) continue;
+            if (listed) out += ',';
+            listed = true;
+            out += e.json;
+        }
+        if (!listed && !every_element) {
+            out.resize(start);
+            continue;
+        }
+        out += "],";
+        append_key(out, "gauge");
+        append_string(out, g.name());
+        out += '}';
+        first_gauge = false;
+    }
+    out += ']';
 }
 
 const std::string& TraceRecorder::write(const Panel& panel)
@@ -169,6 +222,13 @@ const std::string& TraceRecorder::write(const Panel& panel)
     events_seen_ = std::max(events_seen_, panel.events().first());
     sounds_seen_ = std::max(sounds_seen_, panel.sounds().first());
     out += '}';
+
+    // The elements: all of them, or those that changed since the line before ("changed" sorts here).
+    const bool same_gauges = follow(panel);
+    const bool every_element = listing_ == Listing::every_element || !started_ || !same_gauges ||
+                               panel.frame_count() % FRAMES_BETWEEN_FULL_LINES == 0;
+    started_ = true;
+    if (!every_element) write_gauges(out, panel, false);
 
     // Which directions the gauges got: magnetic, in the flight's variation, and the heading both ways to a
     // tenth of a degree, as a compass is read. Finer, the last bits of a heading flown for an hour differ
@@ -196,31 +256,8 @@ const std::string& TraceRecorder::write(const Panel& panel)
     out += "],\"frame\":";
     append_integer(out, panel.frame_count());
 
-    // Every gauge's elements, each written anew only when it shows something else.
-    const auto& gauges = panel.gauges();
-    if (gauges_.size() != gauges.size()) gauges_.resize(gauges.size());
-    out += ",\"gauges\":[";
-    for (size_t i = 0; i < gauges.size(); ++i) {
-        const Gauge& g = *gauges[i];
-        GaugeLines& kept = gauges_[i];
-        if (kept.gauge != &g || kept.name != g.name() || kept.elements.size() != g.elements().size()) {
-            kept.gauge = &g;
-            kept.name = g.name();
-            kept.elements.assign(g.elements().size(), Element{});
-        }
-        if (i) out += ',';
-        out += "{\"elements\":[";
-        for (size_t k = 0; k < g.elements().size(); ++k) {
-            kept.elements[k].refresh(g.elements()[k]);
-            if (k) out += ',';
-            out += kept.elements[k].json;
-        }
-        out += "],";
-        append_key(out, "gauge");
-        append_string(out, g.name());
-        out += '}';
-    }
-    out += "],\"nav_source\":";
+    if (every_element) write_gauges(out, panel, true);
+    out += ",\"nav_source\":";
     append_string(out, panel.sim().navigation_source());
 
     out += ",\"sounds\":[";

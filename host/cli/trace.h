@@ -1,4 +1,4 @@
-// The trace: one JSON object a frame, with what every element of every gauge shows and the key events,
+// The trace: one JSON object a frame, with what the elements of the gauges show and the key events,
 // sounds and named variables of that frame, and what the pilot hears (the audio selections).
 #pragma once
 
@@ -22,8 +22,19 @@ nlohmann::json element_record(const ElementView& v);
 // the key events and sounds logged since the previous call. The line is what nlohmann::json's dump() of
 // the frame's record gives, written straight into one buffer; an element's part is kept from frame to
 // frame and written anew only when the element shows something else.
+//
+// A line lists every element of every gauge under "gauges", or, in a trace of changes, only under
+// "changed" the elements that show something else than on the line before. A trace of changes lists
+// every element on its first line, once a simulated minute (each frame number divisible by
+// FRAMES_BETWEEN_FULL_LINES) and whenever the panel's gauges are not those of the line before, so a reader
+// can start at any of those lines. Nearly nothing changes from one frame to the next, and a panel's full
+// listing runs to kilobytes a frame: a file of changes is written at a fraction of the cost.
 class TraceRecorder {
 public:
+    enum class Listing { every_element, changes };
+    static constexpr uint64_t FRAMES_BETWEEN_FULL_LINES = 18 * 60;
+
+    explicit TraceRecorder(Listing listing = Listing::every_element) : listing_(listing) {}
     std::string line(const Panel& panel);
     // The same line in the recorder's own buffer, valid until the next call.
     const std::string& write(const Panel& panel);
@@ -31,24 +42,33 @@ public:
 private:
     struct Element {
         const void* record = nullptr;   // the element it was written for
+        uint64_t changes = 0;           // the element's count of changes it was written at
         bool written = false, hidden = false;
         int32_t frame = 0;
         std::string text;
         double x = 0, y = 0;
         std::string json;
-        void refresh(const ElementView& v);
+        // Brings the record up to date; true when the element shows something else than before.
+        bool refresh(const ElementView& v);
     };
     struct GaugeLines {
         const void* gauge = nullptr;
         std::string name;
         std::vector<Element> elements;
     };
+    // Brings the kept gauges in line with the panel's; true when they were not the same gauges.
+    bool follow(const Panel& panel);
+    void write_gauges(std::string& out, const Panel& panel, bool every_element);
+
+    Listing listing_;
+    bool started_ = false;
     std::size_t events_seen_ = 0;
     std::size_t sounds_seen_ = 0;
     std::vector<GaugeLines> gauges_;
     std::string line_;
 };
 
+// A trace file: the panel's frames as a trace of changes.
 class Trace {
 public:
     // Throws std::runtime_error when the file cannot be written.
@@ -57,7 +77,7 @@ public:
 
 private:
     std::ofstream out_;
-    TraceRecorder recorder_;
+    TraceRecorder recorder_{TraceRecorder::Listing::changes};
 };
 
 } // namespace host

@@ -93,6 +93,7 @@ void Gauge::draw_elements(const std::function<void(MODULE_VAR*)>& refresh)
 {
     for (ElementView& v : elements_) {
         ELEMENT_HEADER* e = v.record;
+        bool changed = false;
         switch (v.kind) {
         case ElementKind::Static: break;
         case ElementKind::String: {
@@ -105,7 +106,11 @@ void Gauge::draw_elements(const std::function<void(MODULE_VAR*)>& refresh)
                     throw std::runtime_error(name_ + ": element " + std::to_string(v.index) +
                                              " wrote past its text buffer of " + std::to_string(text_capacity_) +
                                              " bytes");
-            v.text.assign(v.buffer.data(), strnlen(v.buffer.data(), text_capacity_));
+            const std::string_view text(v.buffer.data(), strnlen(v.buffer.data(), text_capacity_));
+            if (text != v.text) {
+                v.text.assign(text);
+                changed = true;
+            }
             break;
         }
         case ElementKind::Slider: {
@@ -114,18 +119,25 @@ void Gauge::draw_elements(const std::function<void(MODULE_VAR*)>& refresh)
             if (s->source_var_y.id != 0) refresh(&s->source_var_y);
             double x = s->update_x ? s->update_x(s) : s->source_var_x.var_value.f;
             double y = s->update_y ? s->update_y(s) : s->source_var_y.var_value.f;
-            v.dx = x * s->scale_x;
-            v.dy = y * s->scale_y;
+            const double dx = x * s->scale_x, dy = y * s->scale_y;
+            // Compared as bits: a displacement that stays NaN has not changed.
+            changed = std::memcmp(&dx, &v.dx, sizeof dx) != 0 || std::memcmp(&dy, &v.dy, sizeof dy) != 0;
+            v.dx = dx;
+            v.dy = dy;
             break;
         }
         case ElementKind::Icon: {
             auto* icon = reinterpret_cast<ELEMENT_ICON*>(e);
             if (icon->source_var.id != 0) refresh(&icon->source_var);
-            v.frame = truncate_to_int(icon->update_icon ? icon->update_icon(icon) : icon->source_var.var_value.f);
+            const int32_t frame = truncate_to_int(icon->update_icon ? icon->update_icon(icon) : icon->source_var.var_value.f);
+            changed = frame != v.frame;
+            v.frame = frame;
             break;
         }
         }
-        v.hidden = (e->image_flags & IMAGE_HIDDEN) != 0;
+        const bool hidden = (e->image_flags & IMAGE_HIDDEN) != 0;
+        if (changed || hidden != v.hidden || !drawn_) ++v.changes;
+        v.hidden = hidden;
     }
     drawn_ = true;
 }

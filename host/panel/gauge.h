@@ -28,6 +28,7 @@ struct ElementView {
     std::string text;                // string elements
     int32_t frame = 0;               // icons
     double dx = 0.0, dy = 0.0;       // sliders: displacement in pixels
+    uint64_t changes = 0;            // draws after which it showed something else: text, frame, place or hidden
     std::vector<char> buffer;        // the text buffer handed to the gauge, with a guard zone behind it
 };
 

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -45,6 +46,50 @@ TEST_F(KeptBetweenFrames, TraceLinesAreWhatNlohmannWrites)
                 << panel.gauges()[i]->name() << " at frame " << panel.frame_count();
         }
     }
+}
+
+// A trace of changes, folded line by line onto its last full line, shows at every frame what a trace of
+// every element shows; everything else on its lines is the same. Its full lines come first and once a
+// simulated minute.
+TEST_F(KeptBetweenFrames, TraceOfChangesFoldsIntoEveryElement)
+{
+    RandomPilot pilot(panel, 5);
+    host::TraceRecorder every, changes(host::TraceRecorder::Listing::changes);
+    nlohmann::json gauges;
+    std::vector<uint64_t> full_lines;
+    for (uint64_t f = 0; f < host::TraceRecorder::FRAMES_BETWEEN_FULL_LINES + 100; ++f) {
+        pilot.act();
+        panel.frame();
+        nlohmann::json expected = nlohmann::json::parse(every.write(panel));
+        const std::string& text = changes.write(panel);
+        nlohmann::json line = nlohmann::json::parse(text);
+        ASSERT_EQ(line.dump(), text) << "frame " << panel.frame_count();
+        if (line.contains("gauges")) {
+            ASSERT_FALSE(line.contains("changed"));
+            full_lines.push_back(panel.frame_count());
+            gauges = line["gauges"];
+            line.erase("gauges");
+        } else {
+            for (const nlohmann::json& changed : line.at("changed")) {
+                ASSERT_FALSE(changed.at("elements").empty()) << "a gauge listed with nothing changed";
+                auto g = std::find_if(gauges.begin(), gauges.end(),
+                                      [&](const nlohmann::json& kept) { return kept["gauge"] == changed["gauge"]; });
+                ASSERT_NE(g, gauges.end()) << changed["gauge"];
+                for (const nlohmann::json& e : changed["elements"]) {
+                    auto kept = std::find_if((*g)["elements"].begin(), (*g)["elements"].end(),
+                                             [&](const nlohmann::json& k) { return k["index"] == e["index"]; });
+                    ASSERT_NE(kept, (*g)["elements"].end()) << e;
+                    ASSERT_NE(*kept, e) << "listed as changed but unchanged, frame " << panel.frame_count();
+                    *kept = e;
+                }
+            }
+            line.erase("changed");
+        }
+        ASSERT_EQ(gauges, expected["gauges"]) << "frame " << panel.frame_count();
+        expected.erase("gauges");
+        ASSERT_EQ(line, expected) << "frame " << panel.frame_count();
+    }
+    EXPECT_EQ(full_lines, (std::vector<uint64_t>{2, host::TraceRecorder::FRAMES_BETWEEN_FULL_LINES}));
 }
 
 TEST_F(KeptBetweenFrames, PicturesAreThoseDrawnAfresh)

@@ -18,10 +18,16 @@ inline void append(std::string& out, std::string_view text)
     out.append(text);
 }
 
-// ASCII text inside a string value, escaped as nlohmann::json escapes it.
+// ASCII text inside a string value, escaped as nlohmann::json escapes it. Runs of characters that need
+// no escape are appended whole.
 inline void append_escaped(std::string& out, std::string_view s)
 {
-    for (unsigned char c : s) {
+    size_t plain = 0;   // where the run of characters written as they are began
+    for (size_t i = 0; i < s.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        if (c >= 0x20 && c != '"' && c != '\\') continue;
+        out.append(s.data() + plain, i - plain);
+        plain = i + 1;
         switch (c) {
         case '"': out += "\\\""; break;
         case '\\': out += "\\\\"; break;
@@ -30,17 +36,15 @@ inline void append_escaped(std::string& out, std::string_view s)
         case '\n': out += "\\n"; break;
         case '\r': out += "\\r"; break;
         case '\t': out += "\\t"; break;
-        default:
-            if (c < 0x20) {
-                static constexpr char HEX[] = "0123456789abcdef";
-                out += "\\u00";
-                out += HEX[c >> 4];
-                out += HEX[c & 0xF];
-            } else {
-                out += static_cast<char>(c);
-            }
+        default: {
+            static constexpr char HEX[] = "0123456789abcdef";
+            out += "\\u00";
+            out += HEX[c >> 4];
+            out += HEX[c & 0xF];
+        }
         }
     }
+    out.append(s.data() + plain, s.size() - plain);
 }
 
 // A string value. Text beyond ASCII goes through nlohmann::json itself, so that it is written, or refused

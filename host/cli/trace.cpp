@@ -68,8 +68,10 @@ void append_windows_1252_string(std::string& out, const std::string& text)
 } // namespace
 
 // Binary: the same trace, byte for byte, from the Windows host as from the native one.
-Trace::Trace(const std::filesystem::path& file) : out_(file, std::ios::binary)
+Trace::Trace(const std::filesystem::path& file) : buffer_(1 << 16)
 {
+    out_.rdbuf()->pubsetbuf(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+    out_.open(file, std::ios::binary);
     if (!out_) throw std::runtime_error(file.string() + ": cannot write the trace");
 }
 
@@ -88,6 +90,14 @@ void Trace::record(const Panel& panel)
     const std::string& line = recorder_.write(panel);
     out_.write(line.data(), static_cast<std::streamsize>(line.size()));
     out_.put('\n');
+}
+
+// The kept parts have room for their longest texts from the start, so that a marker beacon heard for the
+// first time mid-flight does not make the trace allocate.
+TraceRecorder::TraceRecorder(Listing listing) : listing_(listing)
+{
+    audio_json_.reserve(256);
+    directions_json_.reserve(256);
 }
 
 std::string TraceRecorder::line(const Panel& panel)
@@ -162,7 +172,15 @@ bool TraceRecorder::follow(const Panel& panel)
             same = false;
             kept.gauge = &g;
             kept.name = g.name();
+            kept.written = false;
             kept.elements.assign(g.elements().size(), Element{});
+            // Room for the longest text the element can show, in UTF-8, so that a longer text later in the
+            // flight does not make the trace allocate.
+            for (size_t k = 0; k < kept.elements.size(); ++k) {
+                const ElementView& v = g.elements()[k];
+                kept.elements[k].text.reserve(v.buffer.size());
+                kept.elements[k].json.reserve(128 + v.name.size() + 3 * v.buffer.size());
+            }
         }
     }
     return same;
@@ -177,6 +195,9 @@ void TraceRecorder::write_gauges(std::string& out, const Panel& panel, bool ever
     for (size_t i = 0; i < gauges_.size(); ++i) {
         const Gauge& g = *panel.gauges()[i];
         GaugeLines& kept = gauges_[i];
+        if (!every_element && kept.written && kept.changes == g.changes()) continue;
+        kept.written = true;
+        kept.changes = g.changes();
         const size_t start = out.size();
         out += first_gauge ? "{\"elements\":[" : ",{\"elements\":[";
         bool listed = false;
@@ -205,23 +226,29 @@ const std::string& TraceRecorder::write(const Panel& panel)
     using namespace json_text;
     std::string& out = line_;
     out.clear();
+    // What the pilot hears and which directions the gauges got change seldom: their parts are kept.
     const AudioSelections a = audio_selections(panel.sim());
-    out += "{\"audio\":{";
-    append_key(out, "adf"), append_bool(out, a.adf), out += ',';
-    append_key(out, "dme"), append_bool(out, a.dme), out += ',';
-    append_key(out, "dme_select"), append_integer(out, a.dme_select), out += ',';
-    append_key(out, "marker"), append_bool(out, a.marker), out += ',';
-    append_key(out, "marker_beacon"), append_string(out, marker_name(a.marker_beacon)), out += ',';
-    append_key(out, "marker_tone"), append_string(out, marker_name(a.marker_tone)), out += ',';
-    append_key(out, "monitor"), append_integer(out, a.monitored_com), out += ',';
-    append_key(out, "nav1"), append_bool(out, a.nav1), out += ',';
-    append_key(out, "nav2"), append_bool(out, a.nav2), out += ',';
-    append_key(out, "transmit"), append_integer(out, a.transmitting_com);
+    if (audio_json_.empty() || !(a == audio_)) {
+        audio_ = a;
+        std::string& json = audio_json_;
+        json = "{\"audio\":{";
+        append_key(json, "adf"), append_bool(json, a.adf), json += ',';
+        append_key(json, "dme"), append_bool(json, a.dme), json += ',';
+        append_key(json, "dme_select"), append_integer(json, a.dme_select), json += ',';
+        append_key(json, "marker"), append_bool(json, a.marker), json += ',';
+        append_key(json, "marker_beacon"), append_string(json, marker_name(a.marker_beacon)), json += ',';
+        append_key(json, "marker_tone"), append_string(json, marker_name(a.marker_tone)), json += ',';
+        append_key(json, "monitor"), append_integer(json, a.monitored_com), json += ',';
+        append_key(json, "nav1"), append_bool(json, a.nav1), json += ',';
+        append_key(json, "nav2"), append_bool(json, a.nav2), json += ',';
+        append_key(json, "transmit"), append_integer(json, a.transmitting_com);
+        json += '}';
+    }
+    out += audio_json_;
 
     // A reader that fell behind the panel's logs takes what they still hold.
     events_seen_ = std::max(events_seen_, panel.events().first());
     sounds_seen_ = std::max(sounds_seen_, panel.sounds().first());
-    out += '}';
 
     // The elements: all of them, or those that changed since the line before ("changed" sorts here).
     const bool same_gauges = follow(panel);
@@ -236,13 +263,20 @@ const std::string& TraceRecorder::write(const Panel& panel)
     if (const Aircraft* air = panel.sim().aircraft()) {
         const double variation = panel.sim().flight()->variation_deg;
         const double heading = geo::wrap360(geo::rounded(air->state().heading_deg, 0.1));
-        out += ",\"directions\":{";
-        append_key(out, "heading_magnetic");
-        append_double(out, geo::wrap360(geo::rounded(geo::magnetic(heading, variation), 0.1)));
-        out += ',';
-        append_key(out, "heading_true"), append_double(out, heading), out += ',';
-        append_key(out, "reference"), append_string(out, "magnetic"), out += ',';
-        append_key(out, "variation_east"), append_double(out, variation), out += '}';
+        if (directions_json_.empty() || std::memcmp(&heading, &heading_, sizeof heading) != 0 ||
+            std::memcmp(&variation, &variation_, sizeof variation) != 0) {
+            heading_ = heading;
+            variation_ = variation;
+            std::string& json = directions_json_;
+            json = ",\"directions\":{";
+            append_key(json, "heading_magnetic");
+            append_double(json, geo::wrap360(geo::rounded(geo::magnetic(heading, variation), 0.1)));
+            json += ',';
+            append_key(json, "heading_true"), append_double(json, heading), json += ',';
+            append_key(json, "reference"), append_string(json, "magnetic"), json += ',';
+            append_key(json, "variation_east"), append_double(json, variation), json += '}';
+        }
+        out += directions_json_;
     }
     out += ",\"events\":[";
     for (bool first = true; events_seen_ < panel.events().size(); ++events_seen_, first = false) {

@@ -2,6 +2,8 @@
 // sounds and named variables of that frame, and what the pilot hears (the audio selections).
 #pragma once
 
+#include "audio_model.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cstddef>
@@ -34,7 +36,7 @@ public:
     enum class Listing { every_element, changes };
     static constexpr uint64_t FRAMES_BETWEEN_FULL_LINES = 18 * 60;
 
-    explicit TraceRecorder(Listing listing = Listing::every_element) : listing_(listing) {}
+    explicit TraceRecorder(Listing listing = Listing::every_element);
     std::string line(const Panel& panel);
     // The same line in the recorder's own buffer, valid until the next call.
     const std::string& write(const Panel& panel);
@@ -54,6 +56,8 @@ private:
     struct GaugeLines {
         const void* gauge = nullptr;
         std::string name;
+        uint64_t changes = 0;   // the gauge's count of changes at the line before
+        bool written = false;
         std::vector<Element> elements;
     };
     // Brings the kept gauges in line with the panel's; true when they were not the same gauges.
@@ -61,6 +65,10 @@ private:
     void write_gauges(std::string& out, const Panel& panel, bool every_element);
 
     Listing listing_;
+    AudioSelections audio_;
+    std::string audio_json_;
+    double heading_ = 0, variation_ = 0;
+    std::string directions_json_;
     bool started_ = false;
     std::size_t events_seen_ = 0;
     std::size_t sounds_seen_ = 0;
@@ -76,6 +84,7 @@ public:
     void record(const Panel& panel);
 
 private:
+    std::vector<char> buffer_;   // the file's: a line a frame written in large blocks
     std::ofstream out_;
     TraceRecorder recorder_{TraceRecorder::Listing::changes};
 };

@@ -136,7 +136,10 @@ void Gauge::draw_elements(const std::function<void(MODULE_VAR*)>& refresh)
         }
         }
         const bool hidden = (e->image_flags & IMAGE_HIDDEN) != 0;
-        if (changed || hidden != v.hidden || !drawn_) ++v.changes;
+        if (changed || hidden != v.hidden || !drawn_) {
+            ++v.changes;
+            ++changes_;
+        }
         v.hidden = hidden;
     }
     drawn_ = true;

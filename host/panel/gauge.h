@@ -55,6 +55,8 @@ public:
     void draw_elements(const std::function<void(MODULE_VAR*)>& refresh);
     // Whether the elements have been drawn since the gauge was created: only then do they show anything.
     bool drawn() const { return drawn_; }
+    // How often an element came to show something else, all elements together (see ElementView::changes).
+    uint64_t changes() const { return changes_; }
 
     const std::vector<ElementView>& elements() const { return elements_; }
     const ElementView& element(int index) const;   // throws std::out_of_range
@@ -75,6 +77,7 @@ private:
     std::vector<ElementView> elements_;
     std::vector<HotspotView> hotspots_;
     bool drawn_ = false;
+    uint64_t changes_ = 0;
 };
 
 } // namespace host

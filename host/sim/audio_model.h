@@ -16,6 +16,7 @@ struct AudioSelections {
     int marker_tone = 0;       // the beacon heard: marker_beacon while the marker audio is selected, else 0
     int transmitting_com = 0;  // 0 none, 1 or 2
     int monitored_com = 0;     // the COM radio heard besides the transmitting one, 0 none
+    bool operator==(const AudioSelections&) const = default;
 };
 
 AudioSelections audio_selections(const Simulation& sim);

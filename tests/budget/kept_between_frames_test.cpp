@@ -7,6 +7,7 @@
 #include "panel.h"
 #include "panel_config.h"
 #include "random_pilot.h"
+#include "json_text.h"
 #include "trace.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -90,6 +92,20 @@ TEST_F(KeptBetweenFrames, TraceOfChangesFoldsIntoEveryElement)
         ASSERT_EQ(line, expected) << "frame " << panel.frame_count();
     }
     EXPECT_EQ(full_lines, (std::vector<uint64_t>{2, host::TraceRecorder::FRAMES_BETWEEN_FULL_LINES}));
+}
+
+// The trace's own JSON writer escapes texts as nlohmann::json does: runs of plain characters, quotes,
+// backslashes and every control character, at the start, the end and side by side.
+TEST(TraceText, EscapedAsNlohmannEscapes)
+{
+    std::vector<std::string> texts = {"", "118.90", "\"", "\\", "a\"b\\c", "\"\"", "end\\", "\x7f~ ",
+                                      std::string("nul\0inside", 10), "tab\tline\nfeed\rback\bform\f"};
+    for (char c = 1; c < 0x20; ++c) texts.push_back(std::string("x") + c + c + "y");
+    for (const std::string& t : texts) {
+        std::string out = "[";
+        host::json_text::append_string(out, t);
+        EXPECT_EQ(out, "[" + nlohmann::json(t).dump()) << nlohmann::json(t).dump();
+    }
 }
 
 TEST_F(KeptBetweenFrames, PicturesAreThoseDrawnAfresh)

@@ -29,8 +29,9 @@ constexpr int FIXED_TEXT_MAX_WIDTH = 400;
 // Literal text, one %[0][width][.precision]f, literal text: nothing else.
 [[maybe_unused]] bool parse_fixed_format(const char* format, FixedFormat& f)
 {
-    const char* p = std::strchr(format, '%');
-    if (!p) return false;
+    const char* p = format;
+    while (*p && *p != '%') ++p;
+    if (!*p) return false;
     f.prefix = format;
     f.prefix_length = static_cast<size_t>(p - format);
     ++p;
@@ -49,10 +50,10 @@ constexpr int FIXED_TEXT_MAX_WIDTH = 400;
             if ((f.precision = f.precision * 10 + (*p - '0')) > 3) return false;
     }
     if (f.precision > 3 || *p != 'f') return false;
-    ++p;
-    if (std::strchr(p, '%')) return false;
-    f.suffix = p;
-    f.suffix_length = std::strlen(p);
+    f.suffix = ++p;
+    for (; *p; ++p)
+        if (*p == '%') return false;
+    f.suffix_length = static_cast<size_t>(p - f.suffix);
     return true;
 }
 
@@ -61,11 +62,17 @@ constexpr int FIXED_TEXT_MAX_WIDTH = 400;
 [[maybe_unused]] int fixed_digits(double value, int precision, char* out)
 {
     static constexpr uint64_t POWERS[] = {1, 10, 100, 1000};
-    int exponent = 0;
-    const double fraction = std::frexp(std::fabs(value), &exponent);   // |value| = fraction x 2^exponent
-    const uint64_t mantissa = static_cast<uint64_t>(std::ldexp(fraction, 53));
+    // |value| = mantissa x 2^shift, read from the double's bits (a subnormal has no leading 1).
+    uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    const int biased = static_cast<int>((bits >> 52) & 0x7FF);
+    uint64_t mantissa = bits & ((uint64_t{1} << 52) - 1);
+    int shift = -1074;
+    if (biased != 0) {
+        mantissa |= uint64_t{1} << 52;
+        shift = biased - 1075;
+    }
     const uint64_t scaled = mantissa * POWERS[precision];               // below 2^63
-    const int shift = exponent - 53;
     uint64_t rounded = 0;
     if (shift >= 0) {
         rounded = scaled << shift;

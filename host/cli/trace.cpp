@@ -252,9 +252,12 @@ const std::string& TraceRecorder::write(const Panel& panel)
 
     // The elements: all of them, or those that changed since the line before ("changed" sorts here).
     const bool same_gauges = follow(panel);
+    const uint64_t frame = panel.frame_count();
     const bool every_element = listing_ == Listing::every_element || !started_ || !same_gauges ||
-                               panel.frame_count() % FRAMES_BETWEEN_FULL_LINES == 0;
+                               frame % FRAMES_BETWEEN_FULL_LINES == 0 || frame - full_frame_ >= FRAMES_BETWEEN_FULL_LINES;
     started_ = true;
+    every_element_ = every_element;
+    if (every_element) full_frame_ = frame;
     if (!every_element) write_gauges(out, panel, false);
 
     // Which directions the gauges got: magnetic, in the flight's variation, and the heading both ways to a

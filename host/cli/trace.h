@@ -28,8 +28,8 @@ nlohmann::json element_record(const ElementView& v);
 // A line lists every element of every gauge under "gauges", or, in a trace of changes, only under
 // "changed" the elements that show something else than on the line before. A trace of changes lists
 // every element on its first line, once a simulated minute (each frame number divisible by
-// FRAMES_BETWEEN_FULL_LINES) and whenever the panel's gauges are not those of the line before, so a reader
-// can start at any of those lines. Nearly nothing changes from one frame to the next, and a panel's full
+// FRAMES_BETWEEN_FULL_LINES, or that many frames after the last such line where lines were skipped) and
+// whenever the panel's gauges are not those of the line before, so a reader can start at any of those lines. Nearly nothing changes from one frame to the next, and a panel's full
 // listing runs to kilobytes a frame: a file of changes is written at a fraction of the cost.
 class TraceRecorder {
 public:
@@ -40,6 +40,8 @@ public:
     std::string line(const Panel& panel);
     // The same line in the recorder's own buffer, valid until the next call.
     const std::string& write(const Panel& panel);
+    // Whether the latest line listed every element.
+    bool listed_every_element() const { return every_element_; }
 
 private:
     struct Element {
@@ -65,6 +67,8 @@ private:
     void write_gauges(std::string& out, const Panel& panel, bool every_element);
 
     Listing listing_;
+    bool every_element_ = false;
+    uint64_t full_frame_ = 0;   // of the latest line that listed every element
     AudioSelections audio_;
     std::string audio_json_;
     double heading_ = 0, variation_ = 0;

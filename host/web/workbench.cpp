@@ -230,7 +230,8 @@ void Workbench::log_locked()
         vars_seen_ = std::move(vars);
     }
     if (logged) {
-        trace_.push_back(recorder_.line(panel_));
+        const std::string& line = recorder_.write(panel_);
+        trace_.push_back(TraceLine{line, recorder_.listed_every_element()});
         if (trace_.size() > TRACE_CAPACITY) trace_.pop_front();
     }
 }
@@ -452,8 +453,13 @@ std::string Workbench::picture_png(const std::string& gauge, int scale, uint64_t
 std::string Workbench::trace_jsonl()
 {
     std::lock_guard lock(mutex_);
+    // From the oldest kept line that lists every element: the lines of changes before it have lost theirs.
+    auto from = std::find_if(trace_.begin(), trace_.end(), [](const TraceLine& l) { return l.every_element; });
     std::string out;
-    for (const auto& line : trace_) out += line + '\n';
+    for (auto line = from; line != trace_.end(); ++line) {
+        out += line->text;
+        out += '\n';
+    }
     return out;
 }
 

@@ -67,7 +67,7 @@ class Workbench {
 public:
     static constexpr int SPEEDS[] = {1, 4, 16};
     static constexpr std::size_t LOG_CAPACITY = 2000;
-    static constexpr std::size_t TRACE_CAPACITY = 5000;
+    static constexpr std::size_t TRACE_CAPACITY = 20000;
 
     // Loads the panel, starts the flight and runs the script; throws as start_setup does.
     explicit Workbench(WorkbenchSetup setup);
@@ -163,8 +163,13 @@ private:
     };
     std::deque<Sound> sounds_;
     uint64_t sound_seq_ = 0;
-    TraceRecorder recorder_;
-    std::deque<std::string> trace_;
+    // The log's frames as a trace of changes: a panel's every element takes tens of kilobytes a line.
+    TraceRecorder recorder_{TraceRecorder::Listing::changes};
+    struct TraceLine {
+        std::string text;
+        bool every_element;
+    };
+    std::deque<TraceLine> trace_;
     std::vector<std::array<double, 2>> trail_;   // lat, lon every few seconds of flight
     double last_trail_s_ = -1e9;
     uint64_t flight_epoch_ = 1;                  // a new flight, a restart or a jump: the map starts anew

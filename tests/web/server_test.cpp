@@ -9,7 +9,10 @@
 #include <httplib.h>
 
 #include <cmath>
+#include <sstream>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -160,10 +163,18 @@ TEST_F(ServerTest, ClicksReachTheGaugeUnderThePointAndTransferSwapsTheFrequencie
     const auto events = logged("event");
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0]["what"], "66372");   // COM1's swap
-    // The export holds those frames as the trace writes them.
+    // The export holds those frames as the trace writes them: every element on its first line, then what
+    // changed, the swapped frequencies among it.
     auto trace = client.Get("/api/trace.jsonl");
     ASSERT_TRUE(trace);
     EXPECT_NE(trace->body.find(R"("events":[{"event":66372,"gauge":"COM1_Corvane_QT3","value":0}])"), std::string::npos);
+    std::istringstream lines(trace->body);
+    std::vector<json> frames;
+    for (std::string line; std::getline(lines, line);) frames.push_back(json::parse(line));
+    ASSERT_GE(frames.size(), 2u);
+    EXPECT_TRUE(frames.front().contains("gauges"));
+    for (size_t i = 1; i < frames.size(); ++i) EXPECT_TRUE(frames[i].contains("changed")) << frames[i].dump();
+    EXPECT_NE(frames.back()["changed"].dump().find(R"("name":"active_display")"), std::string::npos) << frames.back().dump();
 }
 
 TEST_F(ServerTest, APictureChangesVersionWhenTheGaugeShowsSomethingNew)

@@ -168,9 +168,9 @@ bool TraceRecorder::follow(const Panel& panel)
     for (size_t i = 0; i < gauges.size(); ++i) {
         const Gauge& g = *gauges[i];
         GaugeLines& kept = gauges_[i];
-        if (kept.gauge != &g || kept.name != g.name() || kept.elements.size() != g.elements().size()) {
+        if (kept.gauge != g.instance() || kept.name != g.name() || kept.elements.size() != g.elements().size()) {
             same = false;
-            kept.gauge = &g;
+            kept.gauge = g.instance();
             kept.name = g.name();
             kept.written = false;
             kept.elements.assign(g.elements().size(), Element{});

@@ -56,7 +56,7 @@ private:
         bool refresh(const ElementView& v);
     };
     struct GaugeLines {
-        const void* gauge = nullptr;
+        uint64_t gauge = 0;     // the gauge's instance
         std::string name;
         uint64_t changes = 0;   // the gauge's count of changes at the line before
         bool written = false;

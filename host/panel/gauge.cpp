@@ -4,6 +4,7 @@
 #include "truncate.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <sstream>
 #include <stdexcept>
@@ -37,8 +38,16 @@ bool HotspotView::contains(int x, int y) const
     return x >= record->x && x < record->x + record->width && y >= record->y && y < record->y + record->height;
 }
 
+namespace {
+uint64_t next_instance()
+{
+    static std::atomic<uint64_t> made{0};
+    return ++made;
+}
+} // namespace
+
 Gauge::Gauge(std::unique_ptr<LoadedModule> module, uint32_t text_capacity)
-    : module_(std::move(module)), name_(module_->gauge_name()), text_capacity_(text_capacity)
+    : module_(std::move(module)), instance_(next_instance()), name_(module_->gauge_name()), text_capacity_(text_capacity)
 {
     GAUGEHDR* hdr = header();
     const FaceplateNames* names = faceplate_names(name_);

@@ -46,6 +46,8 @@ public:
     Gauge(std::unique_ptr<LoadedModule> module, uint32_t text_capacity = DEFAULT_TEXT_CAPACITY);
 
     const std::string& name() const { return name_; }
+    // Different for every gauge made in this process, even one loaded where an unloaded one lay in memory.
+    uint64_t instance() const { return instance_; }
     const LoadedModule& module() const { return *module_; }
     GAUGEHDR* header() const { return module_->gauge_header(); }
 
@@ -72,6 +74,7 @@ public:
 
 private:
     std::unique_ptr<LoadedModule> module_;
+    uint64_t instance_;
     std::string name_;
     uint32_t text_capacity_;
     std::vector<ElementView> elements_;

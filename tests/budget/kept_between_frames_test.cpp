@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -92,6 +93,24 @@ TEST_F(KeptBetweenFrames, TraceOfChangesFoldsIntoEveryElement)
         ASSERT_EQ(line, expected) << "frame " << panel.frame_count();
     }
     EXPECT_EQ(full_lines, (std::vector<uint64_t>{2, host::TraceRecorder::FRAMES_BETWEEN_FULL_LINES}));
+}
+
+// A gauge unloaded and loaded again between two lines is another gauge, even where it takes the memory of
+// the one unloaded: the next line lists every element.
+TEST_F(KeptBetweenFrames, GaugeLoadedAnewGetsAFullLine)
+{
+    host::TraceRecorder changes(host::TraceRecorder::Listing::changes);
+    panel.frames(5);
+    changes.write(panel);
+    panel.frame();
+    EXPECT_TRUE(nlohmann::json::parse(changes.write(panel)).contains("changed"));
+    const std::string name = panel.gauges().back()->name();
+    panel.unload(name);
+    panel.load(std::filesystem::path(GAUGE_DIR) / (name + ".gau"));
+    panel.frame();
+    const nlohmann::json line = nlohmann::json::parse(changes.write(panel));
+    ASSERT_TRUE(line.contains("gauges"));
+    EXPECT_EQ(line["gauges"].back()["gauge"], name);
 }
 
 // The trace's own JSON writer escapes texts as nlohmann::json does: runs of plain characters, quotes,

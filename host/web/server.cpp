@@ -42,6 +42,9 @@ public:
             value_ = json::parse(text.empty() ? std::string("{}") : text);
         } catch (const json::parse_error& e) {
             throw WorkbenchError(400, std::string("the body is not JSON: ") + e.what());
+        } catch (const json::out_of_range& e) {
+            // A number beyond any double, such as 1e600: the JSON reader refuses it while reading.
+            throw WorkbenchError(400, std::string("the body holds a number too large to read: ") + e.what());
         }
         if (!value_.is_object()) throw WorkbenchError(400, "the body is a JSON object");
     }

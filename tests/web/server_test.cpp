@@ -109,6 +109,7 @@ TEST_F(ServerTest, MalformedRequestsAreRefusedWithAMessageAndChangeNothing)
         {"/api/flight", "{\"name\": \"../panels/default/panel\"}", 404, "no flight"},
         {"/api/tokens", "{\"token\": 617, \"value\": 1.5}", 400, "32-bit integer"},
         {"/api/tokens", "{\"token\": 617, \"value\": 4294967296}", 400, "32-bit integer"},
+        {"/api/tokens", "{\"token\": 617, \"value\": 1e600}", 400, "number too large to read"},
         {"/api/nothing", "{}", 404, "no such request"},
     };
     const json standby = token(host::token::COM1_STANDBY);

@@ -29,24 +29,6 @@ constexpr double TRAIL_EVERY_S = 5.0;
 constexpr std::size_t TRAIL_CAPACITY = 20000;
 constexpr std::size_t SOUND_CAPACITY = 200;
 
-// What the gauge's elements show, folded into one number: a new number means a new picture.
-uint64_t signature(const Gauge& gauge)
-{
-    uint64_t h = 1469598103934665603ull;
-    auto mix = [&h](const void* data, std::size_t size) {
-        const auto* p = static_cast<const unsigned char*>(data);
-        for (std::size_t i = 0; i < size; ++i) h = (h ^ p[i]) * 1099511628211ull;
-    };
-    for (const ElementView& v : gauge.elements()) {
-        mix(&v.hidden, sizeof v.hidden);
-        mix(&v.frame, sizeof v.frame);
-        mix(&v.dx, sizeof v.dx);
-        mix(&v.dy, sizeof v.dy);
-        mix(v.text.data(), v.text.size() + 1);
-    }
-    return h;
-}
-
 const char* cursor_name(int32_t cursor)
 {
     switch (cursor) {
@@ -190,9 +172,8 @@ void Workbench::publish_locked()
 {
     for (const auto& g : panel_.gauges()) {
         Picture& p = pictures_[g->name()];
-        const uint64_t s = signature(*g);
-        if (s != p.signature || p.version == 0) {
-            p.signature = s;
+        if (g->changes() != p.changes || p.version == 0) {
+            p.changes = g->changes();
             p.version = panel_.frame_count();
         }
     }

@@ -122,7 +122,7 @@ private:
         std::unique_ptr<draw::Compositor> compositor;
         int face_width = 0, face_height = 0;       // the faceplate, as its background bitmap is
         int width = 0, height = 0;                 // as the panel places it
-        uint64_t signature = 0;    // of what the elements show
+        uint64_t changes = 0;      // the gauge's count of changes when the version was taken
         uint64_t version = 0;
         std::map<int, std::pair<uint64_t, std::string>> png;   // by scale: version and PNG
     };

@@ -100,37 +100,19 @@ TraceRecorder::TraceRecorder(Listing listing) : listing_(listing)
     directions_json_.reserve(256);
 }
 
-std::string TraceRecorder::line(const Panel& panel)
-{
-    return write(panel);
-}
+namespace {
 
-// What element_record(v) dumps. Slider displacements are compared as the trace shows them.
-bool TraceRecorder::Element::refresh(const ElementView& v)
+// What element_record(v) dumps.
+void append_element(std::string& json, const ElementView& v)
 {
-    if (written && v.record == record && v.changes == changes) return false;
-    changes = v.changes;
-    const double dx = v.kind == ElementKind::Slider ? six_digits(v.dx) : 0.0;
-    const double dy = v.kind == ElementKind::Slider ? six_digits(v.dy) : 0.0;
-    if (written && v.record == record && v.hidden == hidden && v.frame == frame && v.text == text && std::memcmp(&dx, &x, sizeof dx) == 0 &&
-        std::memcmp(&dy, &y, sizeof dy) == 0)
-        return false;
-    written = true;
-    record = v.record;
-    hidden = v.hidden;
-    frame = v.frame;
-    text = v.text;
-    x = dx;
-    y = dy;
     using namespace json_text;
-    json.clear();
     json += '{';
     if (v.kind == ElementKind::Slider) {
         append_key(json, "displacement");
         json += '[';
-        append_double(json, dx);
+        append_double(json, six_digits(v.dx));
         json += ',';
-        append_double(json, dy);
+        append_double(json, six_digits(v.dy));
         json += "],";
     }
     if (v.kind == ElementKind::Icon) {
@@ -157,6 +139,20 @@ bool TraceRecorder::Element::refresh(const ElementView& v)
         append_windows_1252_string(json, v.text);
     }
     json += '}';
+}
+
+} // namespace
+
+// An element whose count of changes has not moved shows what it showed. One that moved is written again
+// and compared: a first draw, or a slider that moved less than its six digits show, is nothing new here.
+bool TraceRecorder::Element::refresh(const ElementView& v, std::string& scratch)
+{
+    if (v.changes == changes) return false;
+    changes = v.changes;
+    scratch.clear();
+    append_element(scratch, v);
+    if (scratch == json) return false;
+    json.assign(scratch);
     return true;
 }
 
@@ -172,14 +168,15 @@ bool TraceRecorder::follow(const Panel& panel)
             same = false;
             kept.gauge = g.instance();
             kept.name = g.name();
-            kept.written = false;
+            kept.changes = NEVER;
             kept.elements.assign(g.elements().size(), Element{});
             // Room for the longest text the element can show, in UTF-8, so that a longer text later in the
             // flight does not make the trace allocate.
             for (size_t k = 0; k < kept.elements.size(); ++k) {
                 const ElementView& v = g.elements()[k];
-                kept.elements[k].text.reserve(v.buffer.size());
-                kept.elements[k].json.reserve(128 + v.name.size() + 3 * v.buffer.size());
+                const size_t room = 128 + v.name.size() + 3 * v.buffer.size();
+                kept.elements[k].json.reserve(room);
+                if (room > element_json_.capacity()) element_json_.reserve(room);
             }
         }
     }
@@ -195,15 +192,14 @@ void TraceRecorder::write_gauges(std::string& out, const Panel& panel, bool ever
     for (size_t i = 0; i < gauges_.size(); ++i) {
         const Gauge& g = *panel.gauges()[i];
         GaugeLines& kept = gauges_[i];
-        if (!every_element && kept.written && kept.changes == g.changes()) continue;
-        kept.written = true;
+        if (!every_element && kept.changes == g.changes()) continue;
         kept.changes = g.changes();
         const size_t start = out.size();
         out += first_gauge ? "{\"elements\":[" : ",{\"elements\":[";
         bool listed = false;
         for (size_t k = 0; k < kept.elements.size(); ++k) {
             Element& e = kept.elements[k];
-            if (!e.refresh(g.elements()[k]) && !every_element) continue;
+            if (!e.refresh(g.elements()[k], element_json_) && !every_element) continue;
             if (listed) out += ',';
             listed = true;
             out += e.json;

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstddef>
+#include <cstdint>
 #include <fstream>
 #include <filesystem>
 #include <string>
@@ -37,29 +38,24 @@ public:
     static constexpr uint64_t FRAMES_BETWEEN_FULL_LINES = 18 * 60;
 
     explicit TraceRecorder(Listing listing = Listing::every_element);
-    std::string line(const Panel& panel);
-    // The same line in the recorder's own buffer, valid until the next call.
+    // The line, in the recorder's own buffer, valid until the next call.
     const std::string& write(const Panel& panel);
     // Whether the latest line listed every element.
     bool listed_every_element() const { return every_element_; }
 
 private:
+    static constexpr uint64_t NEVER = UINT64_MAX;   // a count of changes not yet written
     struct Element {
-        const void* record = nullptr;   // the element it was written for
-        uint64_t changes = 0;           // the element's count of changes it was written at
-        bool written = false, hidden = false;
-        int32_t frame = 0;
-        std::string text;
-        double x = 0, y = 0;
+        uint64_t changes = NEVER;   // the element's count of changes its record was written at
         std::string json;
-        // Brings the record up to date; true when the element shows something else than before.
-        bool refresh(const ElementView& v);
+        // Brings the record up to date (written in `scratch` first); true when the element shows something
+        // else than before.
+        bool refresh(const ElementView& v, std::string& scratch);
     };
     struct GaugeLines {
-        uint64_t gauge = 0;     // the gauge's instance
+        uint64_t gauge = 0;         // the gauge's instance
         std::string name;
-        uint64_t changes = 0;   // the gauge's count of changes at the line before
-        bool written = false;
+        uint64_t changes = NEVER;   // the gauge's count of changes at the line before
         std::vector<Element> elements;
     };
     // Brings the kept gauges in line with the panel's; true when they were not the same gauges.
@@ -77,6 +73,7 @@ private:
     std::size_t events_seen_ = 0;
     std::size_t sounds_seen_ = 0;
     std::vector<GaugeLines> gauges_;
+    std::string element_json_;   // an element's record written anew, before it is compared
     std::string line_;
 };
 

@@ -60,33 +60,58 @@ make_loader() {
         -o "$bin/noreplace.so" "$here/wine32/noreplace.c"
 }
 
+# Makes the prefix once: wineboot, then the server it started ends (it writes the registry as it goes).
+# Wine makes the prefix folder itself: one that exists already counts as made. Under the emulator wineboot's
+# exit status says little (some of its helper processes crash on the way, and it may be killed when it is
+# done): the prefix counts as made when its registry and system folder are there. What Wine prints goes to a
+# log outside the prefix, so that no process left behind holds the test's output open.
+boot_prefix() {
+    local log=$GAUGE_WINE32_LOADER/wineboot-$1.log
+    rm -rf "$WINEPREFIX"
+    timeout -k 10 150 "$bin/wine-preloader" "$bin/wine" wineboot --init </dev/null >"$log" 2>&1
+    local status=$?
+    cat "$log"
+    echo "wineboot: exit status $status"
+    # Every process still attached to the server ends with it; one that lost the server in a crash is
+    # killed by name, so that none of an attempt given up lives on into the next.
+    "$server" -k 2>/dev/null
+    timeout 60 "$server" -w
+    pkill -KILL -f "qemu-i386 -L / -E LD_PRELOAD=$bin/" 2>/dev/null
+    local made
+    for made in system.reg user.reg drive_c/windows/system32/kernel32.dll drive_c/windows/system32/msvcrt.dll \
+        drive_c/windows/system32/winmm.dll; do
+        [ -f "$WINEPREFIX/$made" ] || { echo "FAILED: wineboot did not make $made"; return 1; }
+    done
+}
+
 case "${1:-}" in
 --boot)
     start=$(date +%s)
     "$server" -k 2>/dev/null
     make_loader || missing "the loader folder $GAUGE_WINE32_LOADER cannot be made (gcc -m32 -nostdlib)"
-    # Wine makes the prefix folder itself: one that exists already counts as made. Under the emulator
-    # wineboot's exit status says little (some of its helper processes crash on the way, and it may be
-    # killed when it is done): the prefix counts as made when its registry and system folder are there.
-    rm -rf "$WINEPREFIX"
-    timeout 300 "$bin/wine-preloader" "$bin/wine" wineboot --init
-    echo "wineboot: exit status $?"
-    # The server wineboot started, and every process still attached to it, end here (the server writes the
-    # registry as it goes); then the one that stays for the run starts.
-    "$server" -k 2>/dev/null
-    timeout 60 "$server" -w
-    for made in system.reg user.reg drive_c/windows/system32/kernel32.dll drive_c/windows/system32/msvcrt.dll \
-        drive_c/windows/system32/winmm.dll; do
-        [ -f "$WINEPREFIX/$made" ] || { echo "FAILED: wineboot did not make $made"; exit 1; }
+    # Now and then a process crashes under the emulator in the middle of wineboot, and the wineserver or
+    # wineboot with it: the boot then hangs until its timeout. It takes about 30 s when it works, so a boot
+    # that has not ended in 150 s is given up and made again from nothing, up to three times.
+    booted=""
+    for attempt in 1 2 3; do
+        if boot_prefix "$attempt"; then booted=yes; break; fi
+        echo "wineboot attempt $attempt did not make the prefix; $( [ "$attempt" -lt 3 ] && echo "again" || echo "giving up")"
     done
+    [ -n "$booted" ] || exit 1
     # The server and the prefix's service processes outlive this step: none may hold its output open, or
     # whoever reads it (ctest) waits for them until the run's end.
     "$server" -p </dev/null >/dev/null 2>&1 || { echo "FAILED: wineserver did not start"; exit 1; }
     # The service processes start with the prefix's first program and stay: start them now, so that the
     # first test does not wait for them. What they print goes to a log in the prefix.
-    "$bin/wine-preloader" "$bin/wine" cmd.exe /c echo 32-bit Wine answers </dev/null >"$WINEPREFIX/services.log" 2>&1
-    cat "$WINEPREFIX/services.log"
-    grep -q '32-bit Wine answers' "$WINEPREFIX/services.log" || { echo "FAILED: no 32-bit program runs"; exit 1; }
+    # Under the emulator this first program can crash as wineboot can: it gets a second try.
+    answered=""
+    for attempt in 1 2; do
+        timeout -k 10 120 "$bin/wine-preloader" "$bin/wine" cmd.exe /c echo 32-bit Wine answers \
+            </dev/null >"$WINEPREFIX/services.log" 2>&1
+        cat "$WINEPREFIX/services.log"
+        if grep -q '32-bit Wine answers' "$WINEPREFIX/services.log"; then answered=yes; break; fi
+    done
+    [ -n "$answered" ] || { "$server" -k 2>/dev/null; echo "FAILED: no 32-bit program runs"; exit 1; }
     echo "32-bit Wine prefix $WINEPREFIX ready in $(( $(date +%s) - start )) s"
     ;;
 --stop)

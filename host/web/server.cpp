@@ -5,7 +5,9 @@
 #include <httplib.h>
 #include <sys/socket.h>
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <stdexcept>
 
@@ -17,6 +19,7 @@ using nlohmann::json;
 
 // Each browser holds an event stream and a few connections for pictures: enough threads for a room full.
 constexpr std::size_t SERVER_THREADS = 96;
+constexpr int LISTEN_QUEUE = 1024;
 constexpr auto STREAM_WAIT = std::chrono::milliseconds(1000);
 
 void send_json(httplib::Response& res, const json& body, int status = 200)
@@ -116,9 +119,10 @@ Server::Server(Workbench& workbench) : workbench_(workbench), http_(std::make_un
 {
     http_->new_task_queue = [] { return new httplib::ThreadPool(SERVER_THREADS); };
     // Without SO_REUSEPORT, which would let a second server share the port unnoticed.
-    http_->set_socket_options([](socket_t sock) {
+    http_->set_socket_options([this](socket_t sock) {
         int yes = 1;
         setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        listening_ = sock;
     });
     routes();
 }
@@ -132,13 +136,20 @@ int Server::bind(int port)
 {
     if (port < 0 || port > 65535) throw std::runtime_error("port " + std::to_string(port) + ": 0 to 65535");
     if (port == 0) {
-        const int bound = http_->bind_to_any_port(LOOPBACK);
-        if (bound <= 0) throw std::runtime_error(std::string("cannot listen on ") + LOOPBACK);
-        return bound;
-    }
-    if (!http_->bind_to_port(LOOPBACK, port))
+        port = http_->bind_to_any_port(LOOPBACK);
+        if (port <= 0) throw std::runtime_error(std::string("cannot listen on ") + LOOPBACK);
+    } else if (!http_->bind_to_port(LOOPBACK, port)) {
         throw std::runtime_error(std::string("cannot listen on ") + LOOPBACK + ":" + std::to_string(port) +
                                  ": the port is taken (another program listens there); choose another with --port");
+    }
+    // The HTTP library listens with a queue of 5 connections waiting to be accepted. A page opening asks
+    // for a picture of every gauge at once, beside its event stream; with more than 5 connections
+    // arriving while the accepting thread waits for a processor, the kernel drops the rest, and those
+    // requests fail after a second with the connection ended. Listening again on the same socket only
+    // widens its queue (to the system's limit).
+    if (listening_ >= 0 && ::listen(listening_, LISTEN_QUEUE) != 0)
+        throw std::runtime_error(std::string("cannot listen on ") + LOOPBACK + ":" + std::to_string(port) + ": " +
+                                 std::strerror(errno));
     return port;
 }
 

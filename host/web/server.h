@@ -48,6 +48,9 @@ private:
 
     Workbench& workbench_;
     std::unique_ptr<httplib::Server> http_;
+    // The listening socket, as the server made it (-1 before bind()): its queue of connections not yet
+    // accepted is widened once it listens.
+    int listening_ = -1;
     // Set by stop(): the event streams end, so that the server's threads can be joined.
     std::shared_ptr<std::atomic<bool>> stopping_ = std::make_shared<std::atomic<bool>>(false);
 };

@@ -7,7 +7,13 @@
 
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -295,3 +301,54 @@ TEST_F(ServerTest, AnEditedTokenIsHeldUntilReleasedWhileTheSimulationChangesUnde
 }
 
 } // namespace
+
+// A page opening asks for every gauge's picture at once, beside its event stream. Connections that arrive
+// before the server gets to accept them must wait their turn, not be dropped: here 64 requests are sent
+// before the server accepts anything, and every one is answered.
+TEST(ServerConnections, ManyArrivingAtOnceAreAllAnswered)
+{
+    host::web::Workbench workbench{two_radios_setup()};
+    host::web::Server server{workbench};
+    const int port = server.bind(0);
+
+    constexpr int CONNECTIONS = 64;
+    std::vector<int> sockets;
+    for (int i = 0; i < CONNECTIONS; ++i) {
+        const int s = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        ASSERT_GE(s, 0);
+        sockaddr_in to{};
+        to.sin_family = AF_INET;
+        to.sin_port = htons(static_cast<uint16_t>(port));
+        to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::connect(s, reinterpret_cast<sockaddr*>(&to), sizeof to);
+        sockets.push_back(s);
+    }
+    // Every handshake has come as far as it can before anything is accepted.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const std::string request = "GET /api/state HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n";
+    for (const int s : sockets) ::send(s, request.data(), request.size(), MSG_NOSIGNAL);
+
+    std::thread serving([&] { server.run(); });
+    // A dropped connection would end, or stay silent, long after this.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    const auto left_ms = [&] {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        return static_cast<int>(std::max<int64_t>(0, left.count()));
+    };
+    int answered = 0;
+    for (const int s : sockets) {
+        std::string reply;
+        pollfd p{s, POLLIN, 0};
+        char buffer[4096];
+        while (reply.size() < 12 && ::poll(&p, 1, left_ms()) > 0) {
+            const ssize_t got = ::recv(s, buffer, sizeof buffer, 0);
+            if (got <= 0) break;
+            reply.append(buffer, static_cast<std::size_t>(got));
+        }
+        if (reply.rfind("HTTP/1.1 200", 0) == 0) ++answered;
+        ::close(s);
+    }
+    server.stop();
+    serving.join();
+    EXPECT_EQ(answered, CONNECTIONS);
+}

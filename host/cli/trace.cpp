@@ -144,7 +144,8 @@ void append_element(std::string& json, const ElementView& v)
 } // namespace
 
 // An element whose count of changes has not moved shows what it showed. One that moved is written again
-// and compared: a first draw, or a slider that moved less than its six digits show, is nothing new here.
+// and compared with its record: a slider that moved less than its six digits show, or a gauge's first
+// draw showing what the record already holds, is nothing new in the trace.
 bool TraceRecorder::Element::refresh(const ElementView& v, std::string& scratch)
 {
     if (v.changes == changes) return false;

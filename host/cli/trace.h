@@ -30,8 +30,9 @@ nlohmann::json element_record(const ElementView& v);
 // "changed" the elements that show something else than on the line before. A trace of changes lists
 // every element on its first line, once a simulated minute (each frame number divisible by
 // FRAMES_BETWEEN_FULL_LINES, or that many frames after the last such line where lines were skipped) and
-// whenever the panel's gauges are not those of the line before, so a reader can start at any of those lines. Nearly nothing changes from one frame to the next, and a panel's full
-// listing runs to kilobytes a frame: a file of changes is written at a fraction of the cost.
+// whenever the panel's gauges are not those of the line before, so a reader can start at any of those
+// lines. Nearly nothing changes from one frame to the next, and a panel's full listing runs to kilobytes
+// a frame: a file of changes is written at a fraction of the cost.
 class TraceRecorder {
 public:
     enum class Listing { every_element, changes };

@@ -300,8 +300,6 @@ TEST_F(ServerTest, AnEditedTokenIsHeldUntilReleasedWhileTheSimulationChangesUnde
     EXPECT_NE(after, before) << "the channel step made while held shows on release";
 }
 
-} // namespace
-
 // A page opening asks for every gauge's picture at once, beside its event stream. Connections that arrive
 // before the server gets to accept them must wait their turn, not be dropped: here 64 requests are sent
 // before the server accepts anything, and every one is answered.
@@ -352,3 +350,5 @@ TEST(ServerConnections, ManyArrivingAtOnceAreAllAnswered)
     serving.join();
     EXPECT_EQ(answered, CONNECTIONS);
 }
+
+} // namespace

@@ -52,7 +52,7 @@ function(add_gauge_module name source)
         RUNTIME_OUTPUT_DIRECTORY ${GAUGE_OUTPUT_DIR})
     # C++ only: in the Windows builds the module also has a resource script, which windres compiles.
     target_compile_definitions(${name} PRIVATE "$<$<COMPILE_LANGUAGE:CXX>:GAUGE_PROFILE=\"${name}.h\">")
-    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/framework ${ARGN})
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/framework ${PROJECT_SOURCE_DIR}/instruments ${ARGN})
     target_compile_options(${name} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-fno-exceptions -fno-rtti -Wall -Wextra>)
     if(WIN32)
         # The sounds: PlaySoundA from WINMM, as the simulator expects of a gauge.

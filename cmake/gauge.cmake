@@ -25,7 +25,7 @@ endif()
 function(add_gauge name family)
     cmake_parse_arguments(GAUGE "" "FACEPLATE" "WITHOUT" ${ARGN})
     if(NOT GAUGE_FACEPLATE)
-        set(GAUGE_FACEPLATE ${family}_faceplate.h)
+        set(GAUGE_FACEPLATE numbering.h)
     endif()
     add_gauge_module(${name} ${PROJECT_SOURCE_DIR}/instruments/${family}/${family}.cpp
         ${PROJECT_SOURCE_DIR}/instruments/${family} ${PROJECT_SOURCE_DIR}/builds)

@@ -123,41 +123,6 @@ int32_t reset_done = 0;
     element->string[at] = '\0';
 }
 
-// ---- Table builders -----------------------------------------------------------------------------------
-
-constexpr FAILURE_RECORD NO_FAILURES[] = {{0, 0}};
-
-constexpr ELEMENT_HEADER element_header(int32_t type, int32_t resource_id, int32_t x, int32_t y,
-                                        ELEMENT_HEADER* const* next)
-{
-    return ELEMENT_HEADER{type, resource_id, {x, y}, NO_FAILURES, IMAGE_FLAGS_DEFAULT, next};
-}
-
-constexpr MODULE_VAR module_var(int32_t token)
-{
-    return MODULE_VAR{token, nullptr, 0, {}, {}};
-}
-
-constexpr MOUSERECT hotspot_parent()
-{
-    return MOUSERECT{MOUSE_RECT_PARENT, 0, 0, 0, 0, CURSOR_NONE, 0, 0, 0, nullptr, nullptr};
-}
-
-constexpr MOUSERECT hotspot(int32_t x, int32_t y, int32_t w, int32_t h, int32_t cursor, MOUSE_CALLBACK cb)
-{
-    return MOUSERECT{MOUSE_RECT_CHILD, x, y, w, h, cursor, 0, MOUSE_LEFTSINGLE, 0, cb, nullptr};
-}
-
-constexpr MOUSERECT hotspot_end_of_parent()
-{
-    return MOUSERECT{MOUSE_RECT_END, 0, 0, 0, 0, CURSOR_NONE, 0, 0, 0, nullptr, nullptr};
-}
-
-constexpr MOUSERECT hotspot_end_of_list()
-{
-    return MOUSERECT{MOUSE_RECT_EOL, 0, 0, 0, 0, CURSOR_NONE, 0, 0, 0, nullptr, nullptr};
-}
-
 } // namespace
 
 // Defines the exported Linkage record of a module holding the one gauge `header`.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "gauge_abi.h"
+#include "sound_files.h"
 
 #if defined(_WIN32)
 #include <windows.h>
@@ -54,9 +55,5 @@ PANEL_SERVICES* panel_services()
     if (PANEL_SERVICES* s = panel_services(); s && s->play_sound) s->play_sound(file, SOUND_ASYNC_FROM_FILE);
 #endif
 }
-
-constexpr const char CLICK_SOUND[]      = "sound\\click.wav";
-constexpr const char SOFT_CLICK_SOUND[] = "sound\\soft_click.wav";
-constexpr const char MARKER_TEST_TONE[] = "sound\\omi_test.wav";
 
 } // namespace

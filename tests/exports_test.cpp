@@ -1,6 +1,6 @@
 // Two builds of one instrument live side by side in one host without sharing a single variable. (What every
 // module exports is checked for each deliverable by the conformance suite.)
-#include "com_radio_faceplate.h"
+#include "com_radio/numbering.h"
 #include "panel_fixture.h"
 #include "truncate.h"
 

@@ -1,12 +1,17 @@
 // A panel with gauges loaded from the build, driven the way a pilot would: clicks, frames, and a look at
-// what the host sees. On failure, checks print what every element of the gauge shows.
+// what the host sees. On failure, checks print what every element of the gauge shows. Every family's
+// fixture builds on this one and names tokens, key events and sounds from the suite's own tables.
 #pragma once
 
 #include "panel.h"
 
+#include "common/simulation_ids.h"
+#include "sound_files.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -25,6 +30,8 @@ protected:
     host::Panel panel;
     size_t events_seen = 0;
     size_t sounds_seen = 0;
+    // The gauge the pilot's hands are on: press() clicks its hotspots.
+    host::Gauge* at_hand = nullptr;
 
     // The key events sent since the last call.
     std::vector<uint32_t> new_events()
@@ -39,6 +46,21 @@ protected:
         std::vector<std::string> out;
         for (; sounds_seen < panel.sounds().size(); ++sounds_seen) out.emplace_back(panel.sounds()[sounds_seen].file);
         return out;
+    }
+
+    // Clicks hotspot `hotspot` of the gauge at hand `times` times, then runs one frame: the host performs
+    // the key events the clicks sent and the gauge updates and draws what follows.
+    void press(int hotspot, int times = 1)
+    {
+        for (int i = 0; i < times; ++i) panel.click(*at_hand, hotspot);
+        panel.frame();
+    }
+
+    // The hotspots clicked in this order, then one frame.
+    void press(std::initializer_list<int> hotspots)
+    {
+        for (int hotspot : hotspots) panel.click(*at_hand, hotspot);
+        panel.frame();
     }
 };
 

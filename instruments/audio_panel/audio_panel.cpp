@@ -25,7 +25,7 @@
 //   QT5's volume knob at every press and on the marker switch at every press; the marker test tone when
 //   the switch reaches TEST.
 
-#include "gauge_module.h"
+#include "common/instrument.h"
 #include GAUGE_PROFILE
 
 // The panel this build is: its faceplate, controls, update() and one_time_reset().

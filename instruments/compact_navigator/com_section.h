@@ -5,7 +5,6 @@
 
 #include <cstdint>
 
-#include "../com_radio/bcd_frequency.h"
 
 namespace {
 

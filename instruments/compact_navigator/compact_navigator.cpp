@@ -28,12 +28,12 @@
 //   waypoint, 3 arrival) at install, withdraws it at kill, rewrites it at the end of every update.
 // Sounds: click on the power knob when it turns; soft click on every push key, powered or not.
 
-#include "gauge_module.h"
+#include "common/instrument.h"
 #include GAUGE_PROFILE
 
 #include <cmath>
 
-#include "compact_navigator_faceplate.h"
+#include "numbering.h"
 #include "state.h"
 #include "sim_values.h"
 #include "computed_values.h"

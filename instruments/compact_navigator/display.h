@@ -9,10 +9,7 @@ namespace {
 
 using namespace compact_navigator;
 
-constexpr uint32_t LCD_YELLOW         = 0x80FFFF;
 constexpr uint32_t UTC_CAPTION_YELLOW = 0x7FFFFF;
-constexpr uint32_t WHITE              = 0xFFFFFF;
-constexpr uint32_t BLACK              = 0x000000;
 constexpr double   BAR_PIXELS_PER_NM  = 10.2;
 constexpr double   BAR_LIMIT_NM       = 5.0;
 constexpr double   TRACK_GATE         = 5.0;   // the track texts need an airspeed above this

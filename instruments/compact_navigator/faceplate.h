@@ -29,13 +29,6 @@ constexpr ELEMENT_STRING lcd_text(ELEMENT_HEADER* const* next, profile::TextPlac
     return lcd_text(next, place.x, place.width, cb);
 }
 
-constexpr ELEMENT_ICON icon(ELEMENT_HEADER* const* next, int32_t bitmap, int32_t x, int32_t y, int32_t frames,
-                            ICON_CALLBACK cb)
-{
-    return ELEMENT_ICON{element_header(ELEMENT_TYPE_ICON, bitmap, x, y, next), ICON_SETTING, module_var(0),
-                        frames, cb};
-}
-
 constexpr ELEMENT_SLIDER bar(ELEMENT_HEADER* const* next, int32_t bitmap, int32_t x, SLIDER_CALLBACK cb_x,
                              SLIDER_CALLBACK cb_y)
 {

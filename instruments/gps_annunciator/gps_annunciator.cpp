@@ -14,10 +14,10 @@
 //   With no navigator publishing it, the unit reads 0 and writes nothing.
 // Sounds: soft click on the NAV/GPS and GPS SEQ keys, powered or not; the TEST button is silent.
 
-#include "gauge_module.h"
+#include "common/instrument.h"
 #include GAUGE_PROFILE
 
-#include "gps_annunciator_faceplate.h"
+#include "numbering.h"
 
 namespace {
 

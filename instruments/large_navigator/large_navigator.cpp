@@ -31,10 +31,10 @@
 // Sounds: click on the power knob when it turns; soft click first on every key and soft key, powered or
 //   not; the knobs are silent.
 
-#include "gauge_module.h"
+#include "common/instrument.h"
 #include GAUGE_PROFILE
 
-#include "large_navigator_faceplate.h"
+#include "numbering.h"
 
 namespace {
 using namespace large_navigator;

@@ -4,7 +4,6 @@
 // while the COM key has put it in COM mode.
 #pragma once
 
-#include "../com_radio/bcd_frequency.h"
 
 namespace {
 

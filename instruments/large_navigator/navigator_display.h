@@ -9,8 +9,6 @@ namespace {
 
 constexpr uint32_t LCD_TEXT   = 0x7FFFFF;
 constexpr uint32_t LCD_BRIGHT = 0x80FFFF;
-constexpr uint32_t WHITE      = 0xFFFFFF;
-constexpr uint32_t BLACK      = 0x000000;
 constexpr char GLASS[]        = "Glass";
 constexpr char GLASS_GAUGE[]  = "Glass Gauge";
 

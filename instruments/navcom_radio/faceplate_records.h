@@ -4,10 +4,6 @@
 
 namespace {
 
-constexpr uint32_t LCD_YELLOW = 0x80FFFF;
-constexpr uint32_t WHITE = 0xFFFFFF;
-constexpr uint32_t BLACK = 0x000000;
-constexpr uint32_t FREQUENCY_HIGHLIGHT = 0xEFEFEF;
 constexpr int32_t LCD_Y = 17;
 constexpr int32_t LCD_HEIGHT = 38;
 
@@ -35,18 +31,18 @@ constexpr auto faceplate = element_chain(
     voice_message);
 static_assert(faceplate.size() == ELEMENT_COUNT, "faceplate chain and its numbering disagree");
 
-struct TextStyle {
+struct NavcomTextStyle {
     const char* font;
     uint32_t colour;
     uint32_t highlight;
 };
-constexpr TextStyle LCD = {"Glass", LCD_YELLOW, BLACK};
-constexpr TextStyle FREQUENCY = {"Glass", LCD_YELLOW, FREQUENCY_HIGHLIGHT};
-constexpr TextStyle LCD_GAUGE = {"Glass Gauge", LCD_YELLOW, BLACK};
-constexpr TextStyle COURIER = {"Courier New", WHITE, BLACK};
+constexpr NavcomTextStyle LCD = {"Glass", LCD_YELLOW, BLACK};
+constexpr NavcomTextStyle FREQUENCY = {"Glass", LCD_YELLOW, FREQUENCY_HIGHLIGHT};
+constexpr NavcomTextStyle LCD_GAUGE = {"Glass Gauge", LCD_YELLOW, BLACK};
+constexpr NavcomTextStyle COURIER = {"Courier New", WHITE, BLACK};
 
 constexpr ELEMENT_STRING text(ELEMENT_HEADER* const* next, int32_t x, int32_t y, int32_t width, int32_t height,
-                              TextStyle style, int32_t source, STRING_CALLBACK cb)
+                              NavcomTextStyle style, int32_t source, STRING_CALLBACK cb)
 {
     ELEMENT_STRING s{};
     s.header = element_header(ELEMENT_TYPE_STRING, -1, x, y, next);
@@ -68,16 +64,9 @@ constexpr ELEMENT_STRING text(ELEMENT_HEADER* const* next, int32_t x, int32_t y,
 
 // An LCD text right of x: its box reaches the right edge of the display at 602.
 constexpr ELEMENT_STRING lcd(ELEMENT_HEADER* const* next, int32_t x, STRING_CALLBACK cb, int32_t source = 0,
-                             TextStyle style = LCD)
+                             NavcomTextStyle style = LCD)
 {
     return text(next, x, LCD_Y, 602 - x, LCD_HEIGHT, style, source, cb);
-}
-
-constexpr ELEMENT_ICON icon(ELEMENT_HEADER* const* next, int32_t resource_id, int32_t x, int32_t y, int32_t frames,
-                            ICON_CALLBACK cb)
-{
-    return ELEMENT_ICON{element_header(ELEMENT_TYPE_ICON, resource_id, x, y, next),
-                        ICON_SETTING, module_var(0), frames, cb};
 }
 
 constexpr ELEMENT_SLIDER deviation_bar(ELEMENT_HEADER* const* next, int32_t resource_id, int32_t x,

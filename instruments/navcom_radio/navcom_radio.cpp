@@ -32,14 +32,10 @@
 // Sounds: click on the power knob when it turns; soft click on transfer, COM, NAV, T/F, ID, SYS, OBS and SEL,
 // powered or not. ENT and the tuning knob are silent.
 
-#include "gauge_module.h"
+#include "common/instrument.h"
 #include GAUGE_PROFILE
 
-#include "../com_radio/bcd_frequency.h"
-#include "../com_radio/emergency_channel.h"
-#include "../com_radio/monitor_key.h"
-#include "../com_radio/power_knob.h"
-#include "navcom_radio_faceplate.h"
+#include "numbering.h"
 
 namespace {
 

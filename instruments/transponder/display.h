@@ -3,7 +3,6 @@
 // the deviation from it with its alert.
 #pragma once
 
-#include "../com_radio/bcd_frequency.h"
 
 #include <cmath>
 #include <cstdio>
@@ -11,8 +10,6 @@
 
 namespace {
 
-constexpr uint32_t LCD_YELLOW = 0x80FFFF;
-constexpr uint32_t BLACK      = 0x000000;
 
 // ---- Texts --------------------------------------------------------------------------------------------
 

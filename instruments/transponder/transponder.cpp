@@ -19,10 +19,10 @@
 // Sounds: click on the power knob when it turns; soft click on every key, powered or not, and on the outer
 // knob while it has a digit to move to; the inner knob is silent.
 
-#include "gauge_module.h"
+#include "common/instrument.h"
 #include GAUGE_PROFILE
 
-#include "transponder_faceplate.h"
+#include "numbering.h"
 
 namespace {
 

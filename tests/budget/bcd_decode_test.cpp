@@ -1,7 +1,7 @@
 // The frequency and squawk decoders give, for every one of the 65,536 values of four BCD digits (digits
 // above 9 included), exactly the number that printing the digits and reading the text back gives: the
 // displays show what they always showed.
-#include "bcd_frequency.h"
+#include "common/bcd_frequency.h"
 
 #include <gtest/gtest.h>
 

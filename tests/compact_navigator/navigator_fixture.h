@@ -2,7 +2,7 @@
 // self-test, turn knobs, press keys; a look at what the host sees, named by element.
 #pragma once
 
-#include "compact_navigator_faceplate.h"
+#include "compact_navigator/numbering.h"
 #include "panel_fixture.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 // The annunciator unit in both builds, beside a navigator that publishes its message code as "send_msg",
 // and alone.
 #include "fly.h"
-#include "gps_annunciator_faceplate.h"
+#include "gps_annunciator/numbering.h"
 #include "panel_config.h"
 #include "panel_fixture.h"
 #include "trace.h"

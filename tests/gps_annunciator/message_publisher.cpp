@@ -4,6 +4,7 @@
 // what the unit wrote into its variable.
 
 #include "gauge_module.h"
+#include "common/records.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The large navigator on a panel of its own, driven like a pilot would: power, keys, knobs, frames.
 #pragma once
 
-#include "large_navigator_faceplate.h"
+#include "large_navigator/numbering.h"
 #include "panel_fixture.h"
 
 #include <cmath>

@@ -2,7 +2,7 @@
 // elements the host shows.
 #pragma once
 
-#include "navcom_radio_faceplate.h"
+#include "navcom_radio/numbering.h"
 #include "panel_fixture.h"
 
 #include <set>

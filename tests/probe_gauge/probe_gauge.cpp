@@ -4,6 +4,7 @@
 // as well.
 
 #include "gauge_module.h"
+#include "common/records.h"
 
 #include "probe_faceplate.h"
 

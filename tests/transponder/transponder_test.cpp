@@ -1,6 +1,6 @@
 // The transponder in its three builds, as the pilot uses it, through the host's squawk model.
 #include "panel_fixture.h"
-#include "transponder_faceplate.h"
+#include "transponder/numbering.h"
 
 using namespace transponder;
 

@@ -1,5 +1,5 @@
 // The COM radio in both builds, as the pilot uses it, through the host's real frequency model.
-#include "com_radio_faceplate.h"
+#include "com_radio/numbering.h"
 #include "panel_fixture.h"
 
 #include <algorithm>
@@ -8,6 +8,7 @@ using namespace com_radio;
 
 namespace {
 
+// What the two builds differ in: the simulation's COM1 or COM2 frequencies and tuning events.
 struct Build {
     const char* name;
     int32_t active, standby;
@@ -16,11 +17,14 @@ struct Build {
 
 void PrintTo(const Build& b, std::ostream* os) { *os << b.name; }
 
-const Build COM1{"COM1_Corvane_QT3", 23, 617, 65636, 65637, 65638, 65639, 66372};
-const Build COM2{"COM2_Corvane_QT3", 870, 871, 66436, 66437, 66438, 66440, 66444};
+const Build COM1{"COM1_Corvane_QT3", token::COM1_ACTIVE, token::COM1_STANDBY,
+                 key_event::COM1_STANDBY_MHZ_DOWN, key_event::COM1_STANDBY_MHZ_UP, key_event::COM1_STANDBY_KHZ_DOWN,
+                 key_event::COM1_STANDBY_KHZ_UP, key_event::COM1_SWAP};
+const Build COM2{"COM2_Corvane_QT3", token::COM2_ACTIVE, token::COM2_STANDBY,
+                 key_event::COM2_STANDBY_MHZ_DOWN, key_event::COM2_STANDBY_MHZ_UP, key_event::COM2_STANDBY_KHZ_DOWN,
+                 key_event::COM2_STANDBY_KHZ_UP, key_event::COM2_SWAP};
 
-constexpr uint32_t MONITOR_ON = 66513, MONITOR_OFF = 66514;
-const std::string CLICK = "sound\\click.wav", SOFT_CLICK = "sound\\soft_click.wav";
+constexpr uint32_t MONITOR_ON = key_event::COM_MONITOR_ON, MONITOR_OFF = key_event::COM_MONITOR_OFF;
 
 } // namespace
 
@@ -31,8 +35,9 @@ protected:
 
     void SetUp() override
     {
+        at_hand = &radio;
         tune(0x1890, 0x1800);
-        panel.sim().set(773, 1.0);
+        panel.sim().set(token::BUS_POWER, 1.0);
         panel.frame();
     }
 
@@ -44,17 +49,9 @@ protected:
 
     void switch_on()
     {
-        panel.click(radio, POWER_KNOB_RIGHT);
-        panel.frame();
+        press(POWER_KNOB_RIGHT);
         new_events();
         new_sounds();
-    }
-
-    // A click, then the frames that let the host perform its events and the radio show the result.
-    void press(Hotspot h)
-    {
-        panel.click(radio, h);
-        panel.frames(2);
     }
 };
 
@@ -74,7 +71,7 @@ TEST_P(ComRadio, DisplaysShowOnlyWithExactlyOneOnTheBus)
     switch_on();
     struct Case { double bus; bool shown; };
     for (Case c : {Case{0.0, false}, {0.99, false}, {1.0, true}, {1.5, true}, {2.0, false}, {1.0, true}}) {
-        panel.sim().set(773, c.bus);
+        panel.sim().set(token::BUS_POWER, c.bus);
         panel.frame();
         EXPECT_HIDDEN(radio, ACTIVE_DISPLAY, !c.shown) << "bus " << c.bus;
         EXPECT_HIDDEN(radio, STANDBY_DISPLAY, !c.shown) << "bus " << c.bus;
@@ -89,12 +86,12 @@ TEST_P(ComRadio, PowerKnobClicksOnlyWhenItTurns)
     EXPECT_EQ(new_sounds(), std::vector<std::string>{});
     panel.click(radio, POWER_KNOB_RIGHT);
     panel.click(radio, POWER_KNOB_RIGHT);
-    EXPECT_EQ(new_sounds(), std::vector<std::string>{CLICK});
+    EXPECT_EQ(new_sounds(), std::vector<std::string>{CLICK_SOUND});
     panel.frame();
     EXPECT_FRAME(radio, POWER_KNOB, 1);
     panel.click(radio, POWER_KNOB_LEFT);
     panel.click(radio, POWER_KNOB_LEFT);
-    EXPECT_EQ(new_sounds(), std::vector<std::string>{CLICK});
+    EXPECT_EQ(new_sounds(), std::vector<std::string>{CLICK_SOUND});
     panel.frame();
     EXPECT_FRAME(radio, POWER_KNOB, 0);
     EXPECT_HIDDEN(radio, ACTIVE_DISPLAY, true);
@@ -106,10 +103,10 @@ TEST_P(ComRadio, ControlsDoNothingButClickWhileUnpowered)
     for (Hotspot h : {TRANSFER_KEY, OUTER_KNOB_LEFT, INNER_KNOB_LEFT, INNER_KNOB_RIGHT, OUTER_KNOB_RIGHT, EC_KEY})
         panel.click(radio, h);
     EXPECT_EQ(new_events(), std::vector<uint32_t>{});
-    EXPECT_EQ(new_sounds(), (std::vector<std::string>{SOFT_CLICK, SOFT_CLICK}));
+    EXPECT_EQ(new_sounds(), (std::vector<std::string>{SOFT_CLICK_SOUND, SOFT_CLICK_SOUND}));
 
     switch_on();
-    panel.sim().set(773, 0.0);   // switched on, but the bus fails
+    panel.sim().set(token::BUS_POWER, 0.0);   // switched on, but the bus fails
     panel.frame();
     panel.click(radio, INNER_KNOB_RIGHT);
     panel.click(radio, EC_KEY);
@@ -143,7 +140,7 @@ TEST_P(ComRadio, TransferSwapsActiveAndStandby)
     switch_on();
     press(TRANSFER_KEY);
     EXPECT_EQ(new_events(), std::vector<uint32_t>{build.swap});
-    EXPECT_EQ(new_sounds(), std::vector<std::string>{SOFT_CLICK});
+    EXPECT_EQ(new_sounds(), std::vector<std::string>{SOFT_CLICK_SOUND});
     EXPECT_TEXT(radio, ACTIVE_DISPLAY, "118.00");
     EXPECT_TEXT(radio, STANDBY_DISPLAY, "s118.90");
 }
@@ -155,7 +152,7 @@ TEST_P(ComRadio, MonitorKeyAlternatesWhenPoweredAndOnlyClearsWhenNot)
     switch_on();
     for (int i = 0; i < 3; ++i) panel.click(radio, MON_KEY);
     EXPECT_EQ(new_events(), (std::vector<uint32_t>{MONITOR_ON, MONITOR_OFF, MONITOR_ON}));
-    EXPECT_EQ(new_sounds(), std::vector<std::string>(3, SOFT_CLICK));
+    EXPECT_EQ(new_sounds(), std::vector<std::string>(3, SOFT_CLICK_SOUND));
     panel.frame();
     EXPECT_TRUE(panel.sim().com_monitor());
 

@@ -67,9 +67,9 @@ FLOAT64 GAUGE_CALL slider_y_cb(ELEMENT_SLIDER*) { return 7.0; }
 
 extern ELEMENT_STATIC_IMAGE background;
 extern ELEMENT_STRING status, peer_display, label;
-extern ELEMENT_ICON icon;
-extern ELEMENT_SLIDER slider;
-constexpr auto faceplate = element_chain(background, status, peer_display, label, icon, slider);
+extern ELEMENT_ICON lamp;
+extern ELEMENT_SLIDER needle;
+constexpr auto faceplate = element_chain(background, status, peer_display, label, lamp, needle);
 static_assert(faceplate.size() == ELEMENT_COUNT);
 
 constexpr ELEMENT_STRING text_element(int32_t y, STRING_CALLBACK cb, ELEMENT_HEADER* const* next)
@@ -86,9 +86,9 @@ ELEMENT_STATIC_IMAGE background = {
 ELEMENT_STRING status = text_element(10, status_cb, faceplate.after(STATUS, status));
 ELEMENT_STRING peer_display = text_element(20, peer_cb, faceplate.after(PEER, peer_display));
 ELEMENT_STRING label = text_element(30, label_cb, faceplate.after(LABEL, label));
-ELEMENT_ICON icon = {element_header(ELEMENT_TYPE_ICON, 0x200, 40, 2, faceplate.after(ICON, icon)), ICON_SETTING,
+ELEMENT_ICON lamp = {element_header(ELEMENT_TYPE_ICON, 0x200, 40, 2, faceplate.after(ICON, lamp)), ICON_SETTING,
                      module_var(0), 3, icon_cb};
-ELEMENT_SLIDER slider = {element_header(ELEMENT_TYPE_SLIDER, 0x300, 5, 5, faceplate.after(SLIDER, slider)),
+ELEMENT_SLIDER needle = {element_header(ELEMENT_TYPE_SLIDER, 0x300, 5, 5, faceplate.after(SLIDER, needle)),
                          module_var(0), 4.0, slider_x_cb, module_var(0), 0.0, slider_y_cb};
 
 int32_t GAUGE_CALL left_key(PIXPOINT*, uint32_t)

@@ -1,5 +1,5 @@
 // The radios' power knob: a click on its left half turns it off, on its right half on, and it clicks only
-// when it actually turns. The COM radio and the NAV/COM radio share it.
+// when it actually turns. The COM radio, the NAV/COM radio and the transponder share it.
 #pragma once
 
 #include <cstdint>

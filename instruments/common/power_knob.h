@@ -17,4 +17,13 @@ namespace {
     return true;
 }
 
+// A half of the knob as a hotspot callback, for a knob that does nothing else when it turns: the left half
+// is power_knob_half<power_switch, 0>, the right half power_knob_half<power_switch, 1>.
+template <int32_t& power_switch, int32_t position>
+int32_t GAUGE_CALL power_knob_half(PIXPOINT*, uint32_t)
+{
+    turn_power_knob(power_switch, position);
+    return 0;
+}
+
 } // namespace

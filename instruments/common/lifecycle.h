@@ -25,10 +25,10 @@ void GAUGE_CALL service_callback(GAUGEHDR*, int32_t service_id, uint32_t)
 {
     switch (service_id) {
     case PANEL_SERVICE_PRE_INSTALL:
-        if (lifecycle.install) lifecycle.install();
+        if constexpr (lifecycle.install != nullptr) lifecycle.install();
         break;
     case PANEL_SERVICE_PRE_INITIALIZE:
-        if (lifecycle.initialize) lifecycle.initialize();
+        if constexpr (lifecycle.initialize != nullptr) lifecycle.initialize();
         break;
     case PANEL_SERVICE_PRE_UPDATE:
         lifecycle.update();
@@ -37,7 +37,7 @@ void GAUGE_CALL service_callback(GAUGEHDR*, int32_t service_id, uint32_t)
         if (take_one_time_reset()) lifecycle.reset_state();
         break;
     case PANEL_SERVICE_PRE_KILL:
-        if (lifecycle.kill) lifecycle.kill();
+        if constexpr (lifecycle.kill != nullptr) lifecycle.kill();
         break;
     default:
         break;

@@ -1,5 +1,5 @@
 // The radios' power knob: a click on its left half turns it off, on its right half on, and it clicks only
-// when it actually turns. The COM radio and the NAV/COM radio share it.
+// when it actually turns. The COM radio, the NAV/COM radio and the transponder share it.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +15,15 @@ namespace {
     power_switch = position;
     play_sound(CLICK_SOUND);
     return true;
+}
+
+// A half of the knob as a hotspot callback, for a knob that does nothing else when it turns: the left half
+// is power_knob_half<power_switch, 0>, the right half power_knob_half<power_switch, 1>.
+template <int32_t& power_switch, int32_t position>
+int32_t GAUGE_CALL power_knob_half(PIXPOINT*, uint32_t)
+{
+    turn_power_knob(power_switch, position);
+    return 0;
 }
 
 } // namespace

@@ -87,6 +87,12 @@ constexpr MOUSERECT hotspot(int32_t x, int32_t y, int32_t w, int32_t h, int32_t 
     return MOUSERECT{MOUSE_RECT_CHILD, x, y, w, h, cursor, 0, MOUSE_LEFTSINGLE, 0, cb, nullptr};
 }
 
+// The same, its box (x, y, width, height) given by a build profile.
+constexpr MOUSERECT hotspot(const int32_t (&box)[4], int32_t cursor, MOUSE_CALLBACK cb)
+{
+    return hotspot(box[0], box[1], box[2], box[3], cursor, cb);
+}
+
 constexpr MOUSERECT hotspot_end_of_parent()
 {
     return MOUSERECT{MOUSE_RECT_END, 0, 0, 0, 0, CURSOR_NONE, 0, 0, 0, nullptr, nullptr};

@@ -62,5 +62,11 @@ int32_t sim_int(Index index)
     return element->source_var[which].var_value.f;
 }
 
+// An icon's one source variable (token 0 in every icon of the suite, so it reads 0).
+[[maybe_unused]] inline FLOAT64 source_value(const ELEMENT_ICON* element)
+{
+    return element->source_var.var_value.f;
+}
+
 } // namespace
 

@@ -39,6 +39,7 @@ constexpr int32_t PRESSURE_ALTITUDE = 73;   // metres, referred to 1013.25 hPa
 constexpr int32_t INDICATED_ALTITUDE = 74;  // feet, as the altimeter shows it with its setting
 constexpr int32_t ALTIMETER_SETTING = 75;   // hPa (millibars)
 constexpr int32_t HEADING          = 81;    // true heading, degrees
+constexpr int32_t UNUSED_86        = 86;    // the NAV/COM radio refreshes it with its other variables and reads nothing from it
 constexpr int32_t WIND_SPEED       = 343;   // knots
 constexpr int32_t WIND_DIRECTION   = 344;   // true direction the wind blows from, degrees
 constexpr int32_t MARKER           = 354;   // marker beacon received: 0 none, 1 outer, 2 middle, 3 inner
@@ -132,8 +133,12 @@ constexpr uint32_t MARKER_AUDIO_TOGGLE   = 66477;   // 0x103AD
 constexpr uint32_t MARKER_AUDIO_OFF      = 66478;   // 0x103AE
 
 constexpr uint32_t SQUAWK_THOUSANDS_UP   = 65651;   // 0x10073; hundreds, tens, ones follow
+constexpr uint32_t SQUAWK_HUNDREDS_UP    = 65652;   // 0x10074
+constexpr uint32_t SQUAWK_TENS_UP        = 65653;   // 0x10075
 constexpr uint32_t SQUAWK_ONES_UP        = 65654;   // 0x10076
 constexpr uint32_t SQUAWK_THOUSANDS_DOWN = 66455;   // 0x10397; hundreds, tens, ones follow
+constexpr uint32_t SQUAWK_HUNDREDS_DOWN  = 66456;   // 0x10398
+constexpr uint32_t SQUAWK_TENS_DOWN      = 66457;   // 0x10399
 constexpr uint32_t SQUAWK_ONES_DOWN      = 66458;   // 0x1039A
 constexpr uint32_t SQUAWK_SET            = 65715;   // 0x100B3, the code in the event's value
 

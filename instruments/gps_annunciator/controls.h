@@ -1,15 +1,13 @@
-// The annunciator unit's keys: NAV/GPS switches the simulation's navigation source, TEST lights every lamp,
-// GPS SEQ latches.
+// The controls, in hotspot table order: NAV/GPS switches the simulation's navigation source, TEST lights
+// every lamp, GPS SEQ latches. Where they lie is the build's.
 #pragma once
-
-#include <iterator>
 
 namespace {
 
 int32_t GAUGE_CALL nav_gps_key(PIXPOINT*, uint32_t)
 {
     play_sound(SOFT_CLICK_SOUND);
-    if (bus_power == 1) trigger_key_event(NAV_SOURCE_TOGGLE, 0);
+    if (bus_power == 1) trigger_key_event(key_event::NAV_SOURCE_TOGGLE, 0);
     return 0;
 }
 
@@ -28,16 +26,11 @@ int32_t GAUGE_CALL gps_seq_key(PIXPOINT*, uint32_t)
     return 0;
 }
 
-constexpr MOUSERECT key_hotspot(const int32_t (&box)[4], MOUSE_CALLBACK cb)
-{
-    return hotspot(box[0], box[1], box[2], box[3], CURSOR_HAND, cb);
-}
-
 constexpr MOUSERECT hotspots[] = {
     hotspot_parent(),
-    key_hotspot(profile::NAV_GPS_KEY_BOX, nav_gps_key),
-    key_hotspot(profile::TEST_BUTTON_BOX, test_button),
-    key_hotspot(profile::GPS_SEQ_KEY_BOX, gps_seq_key),
+    hotspot(profile::NAV_GPS_KEY_BOX, CURSOR_HAND, nav_gps_key),
+    hotspot(profile::TEST_BUTTON_BOX, CURSOR_HAND, test_button),
+    hotspot(profile::GPS_SEQ_KEY_BOX, CURSOR_HAND, gps_seq_key),
     hotspot_end_of_parent(),
     hotspot_end_of_list(),
 };

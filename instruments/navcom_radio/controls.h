@@ -8,24 +8,10 @@ constexpr ComTuningEvents COM_TUNING = {profile::COM_STANDBY_MHZ_DOWN, profile::
                                         profile::COM_STANDBY_KHZ_DOWN, profile::COM_STANDBY_KHZ_UP,
                                         profile::COM_SWAP};
 
-// Losing power closes the menu, and with it the emergency item: a transfer press after power returns must
-// not silently put the active COM on 121.50 and lose the standby frequency, with no prompt on the display.
-void close_menu_on_power_loss()
-{
-    menu_state = MENU_CLOSED;
-    emergency_selected = 0;
-}
-
 // The power knob clicks only when it actually turns; turning it off closes the menu.
 int32_t GAUGE_CALL power_knob_left(PIXPOINT*, uint32_t)
 {
     if (turn_power_knob(power_switch, 0)) close_menu_on_power_loss();
-    return 0;
-}
-
-int32_t GAUGE_CALL power_knob_right(PIXPOINT*, uint32_t)
-{
-    turn_power_knob(power_switch, 1);
     return 0;
 }
 
@@ -59,12 +45,12 @@ int32_t GAUGE_CALL radio_key(PIXPOINT*, uint32_t)
 int32_t GAUGE_CALL tf_key(PIXPOINT*, uint32_t)
 {
     play_sound(SOFT_CLICK_SOUND);
-    if (powered == 1 && radio_mode == NAV_MODE && nav_active_mhz > VOR_ABOVE_MHZ && to_from > 0 && obs_mode == 0 &&
-        menu_state == MENU_CLOSED) {
+    if (powered == 1 && radio_mode == NAV_MODE && nav_active_mhz > VOR_ABOVE_MHZ && to_from > NO_SIGNAL &&
+        obs_mode == 0 && menu_state == MENU_CLOSED) {
         ++bearing_mode;
         dme_page = 0;
     }
-    if (bearing_mode > 1) bearing_mode = 0;
+    if (bearing_mode > FROM_RADIAL) bearing_mode = TO_BEARING;
     return 0;
 }
 
@@ -79,7 +65,7 @@ int32_t GAUGE_CALL id_key(PIXPOINT*, uint32_t)
     if (stepped && (ident_state == IDENT_OFF || ident_state == IDENT_ON))
         trigger_key_event(profile::NAV_AUDIO_TOGGLE, 0);
     if (ident_state > IDENT_OFF) {
-        message_end_tick = truncate_to_int(var(TICKS_VAR) + MESSAGE_TICKS);
+        message_end_tick = truncate_to_int(sim(VAR_TICKS) + MESSAGE_TICKS);
         message_shown = 1;
     }
     return 0;
@@ -154,7 +140,7 @@ int32_t GAUGE_CALL ent_key(PIXPOINT*, uint32_t)
 constexpr MOUSERECT hotspots[] = {
     hotspot_parent(),
     hotspot(26, 65, 20, 39, CURSOR_DOWNARROW, power_knob_left),
-    hotspot(46, 65, 20, 39, CURSOR_UPARROW, power_knob_right),
+    hotspot(46, 65, 20, 39, CURSOR_UPARROW, power_knob_half<power_switch, 1>),
     hotspot(91, 75, 56, 29, CURSOR_HAND, transfer_key),
     hotspot(161, 75, 34, 32, CURSOR_HAND, radio_key<COM_MODE>),
     hotspot(202, 75, 34, 31, CURSOR_HAND, radio_key<NAV_MODE>),

@@ -15,18 +15,18 @@ bool is_powered() { return powered == 1; }
 bool nav_mode() { return radio_mode == NAV_MODE; }
 bool vor_tuned() { return nav_active_mhz > VOR_ABOVE_MHZ; }
 bool localizer_tuned() { return nav_active_mhz < LOCALIZER_BELOW_MHZ; }
-bool signal_received() { return to_from > 0; }
+bool signal_received() { return to_from > NO_SIGNAL; }
 bool course_page() { return obs_mode == 1; }
 bool dme_page_shown() { return dme_page == 1; }
-bool dme_available() { return var(DME_AVAILABILITY_VAR) > 255; }
+bool dme_available() { return sim(VAR_DME_AVAILABILITY) > 255; }
 bool menu_closed() { return menu_state == MENU_CLOSED; }
 bool no_message() { return message_shown == 0; }
 // A VOR tuned but not received: the course page says so instead of showing a deviation.
-bool flagged() { return to_from == 0 && vor_tuned(); }
+bool flagged() { return to_from == NO_SIGNAL && vor_tuned(); }
 
-FLOAT64 deviation() { return var(DEVIATION_VAR); }
-FLOAT64 dme_distance() { return var(DME_DISTANCE_VAR); }
-FLOAT64 dme_speed() { return var(DME_SPEED_VAR); }
+FLOAT64 deviation() { return sim(VAR_DEVIATION); }
+FLOAT64 dme_distance() { return sim(VAR_DME_DISTANCE); }
+FLOAT64 dme_speed() { return sim(VAR_DME_SPEED); }
 
 // ---- Station type and bearing ---------------------------------------------------------------------------
 
@@ -55,20 +55,20 @@ bool bearing_shown()
 
 FLOAT64 GAUGE_CALL from_label_cb(ELEMENT_STRING* element)
 {
-    return show_label(element, bearing_shown() && bearing_mode == 1, "from", "%200.0f");
+    return show_label(element, bearing_shown() && bearing_mode == FROM_RADIAL, "from", "%200.0f");
 }
 
 FLOAT64 GAUGE_CALL to_label_cb(ELEMENT_STRING* element)
 {
-    return show_label(element, bearing_shown() && bearing_mode == 0, "to", "%200.0f");
+    return show_label(element, bearing_shown() && bearing_mode == TO_BEARING, "to", "%200.0f");
 }
 
 // The FROM radial: the radial source truncated, divided by 180 with the quotient truncated, wrapped once.
 FLOAT64 GAUGE_CALL bearing_value_cb(ELEMENT_STRING* element)
 {
-    from_radial = truncate_to_int(var(RADIAL_VAR)) / 180;
+    from_radial = truncate_to_int(sim(VAR_RADIAL)) / 180;
     if (from_radial < 0) from_radial += 360;
-    const double value = bearing_mode == 1 ? from_radial : to_bearing;
+    const double value = bearing_mode == FROM_RADIAL ? from_radial : to_bearing;
     set_hidden(element->header, !bearing_shown());
     write_text(element, "%03.0f", value);
     return value;
@@ -77,14 +77,14 @@ FLOAT64 GAUGE_CALL bearing_value_cb(ELEMENT_STRING* element)
 FLOAT64 GAUGE_CALL no_bearing_dashes_cb(ELEMENT_STRING* element)
 {
     return show_label(element,
-                      is_powered() && nav_mode() && !course_page() && to_from <= 0 && !dme_page_shown() && menu_closed(),
+                      is_powered() && nav_mode() && !course_page() && to_from <= NO_SIGNAL && !dme_page_shown() && menu_closed(),
                       " - - -", "%200.0f");
 }
 
 // The TO bearing: the two terms added and truncated. Only a sum above 360 is wrapped, so 360 stays 360.
 FLOAT64 GAUGE_CALL bearing_calculation_cb(ELEMENT_STRING* element)
 {
-    to_bearing = truncate_to_int(var(BEARING_TERM_VAR) + var(HEADING_VAR));
+    to_bearing = truncate_to_int(sim(VAR_BEARING_TERM) + sim(VAR_HEADING));
     if (to_bearing > 360) to_bearing -= 360;
     set_hidden(element->header, true);
     write_text(element, "%03.0f", static_cast<double>(to_bearing));
@@ -93,7 +93,7 @@ FLOAT64 GAUGE_CALL bearing_calculation_cb(ELEMENT_STRING* element)
 
 FLOAT64 GAUGE_CALL selected_course_cb(ELEMENT_STRING* element)
 {
-    const double course = var(COURSE_VAR);
+    const double course = sim(VAR_COURSE);
     set_hidden(element->header, !(is_powered() && course_page() && vor_tuned() && !dme_page_shown() && no_message()));
     write_text(element, "%03.0f", course);
     return course;
@@ -101,7 +101,7 @@ FLOAT64 GAUGE_CALL selected_course_cb(ELEMENT_STRING* element)
 
 FLOAT64 GAUGE_CALL flag_message_cb(ELEMENT_STRING* element)
 {
-    return show_label(element, is_powered() && course_page() && to_from == 0 && vor_tuned() && no_message(),
+    return show_label(element, is_powered() && course_page() && to_from == NO_SIGNAL && vor_tuned() && no_message(),
                       "- - - flagged - - -", "%200.0f");
 }
 
@@ -111,7 +111,7 @@ bool dme_data_page() { return is_powered() && nav_mode() && dme_page_shown() && 
 
 FLOAT64 GAUGE_CALL dme_distance_cb(ELEMENT_STRING* element)
 {
-    const double distance = element->source_var[0].var_value.f;
+    const double distance = source_value(element);
     set_hidden(element->header, !(dme_data_page() && dme_available() && distance > -1 && no_message()));
     write_text(element, "%3.1fnm", distance);
     return distance;
@@ -120,7 +120,7 @@ FLOAT64 GAUGE_CALL dme_distance_cb(ELEMENT_STRING* element)
 // Three digits: a speed above 1000 knots reads 999.
 FLOAT64 GAUGE_CALL dme_speed_cb(ELEMENT_STRING* element)
 {
-    float speed = static_cast<float>(element->source_var[0].var_value.f);
+    float speed = static_cast<float>(source_value(element));
     if (speed > 1000) speed = 999;
     set_hidden(element->header, !(dme_data_page() && dme_available() && speed > -1));
     write_text(element, "%3.0fkt", static_cast<double>(speed));
@@ -172,7 +172,7 @@ FLOAT64 GAUGE_CALL no_speed_dashes_cb(ELEMENT_STRING* element)
 
 FLOAT64 GAUGE_CALL to_from_calculation_cb(ELEMENT_STRING* element)
 {
-    to_from = element->source_var[0].var_value.i;
+    to_from = source_int(element);
     set_hidden(element->header, true);
     write_text(element, "%.0f", static_cast<double>(to_from));
     return to_from;
@@ -180,7 +180,7 @@ FLOAT64 GAUGE_CALL to_from_calculation_cb(ELEMENT_STRING* element)
 
 FLOAT64 GAUGE_CALL nav_frequency_calculation_cb(ELEMENT_STRING* element)
 {
-    nav_active_mhz = bcd_frequency_mhz(element->source_var[0].var_value.i);
+    nav_active_mhz = bcd_frequency_mhz(source_int(element));
     set_hidden(element->header, true);
     write_text(element, "NF%3.2f", static_cast<double>(nav_active_mhz));
     return nav_active_mhz;
@@ -231,17 +231,19 @@ FLOAT64 GAUGE_CALL right_mask_cb(ELEMENT_ICON* element)
 
 // The symbol points up flying TO the station, down FROM it, and is a plain cross abeam (the radial some 90
 // degrees off the selected course). On a localizer it always points up.
+enum SymbolFrame : int { POINTS_UP = 0, POINTS_DOWN = 1, ABEAM = 2 };
+
 FLOAT64 GAUGE_CALL to_from_symbol_cb(ELEMENT_ICON* element)
 {
-    course_offset = truncate_to_int(from_radial - var(COURSE_VAR));
+    course_offset = truncate_to_int(from_radial - sim(VAR_COURSE));
     if (course_offset < 0) course_offset += 360;
-    FLOAT64 frame = element->source_var.var_value.f;
-    if (to_from == 1) frame = 0;
-    if (to_from == 2) frame = 1;
-    if (course_offset >= 86 && course_offset <= 94) frame = 2;
+    FLOAT64 frame = source_value(element);
+    if (to_from == FLYING_TO) frame = POINTS_UP;
+    if (to_from == FLYING_FROM) frame = POINTS_DOWN;
+    if (course_offset >= 86 && course_offset <= 94) frame = ABEAM;
     set_hidden(element->header, !(is_powered() && course_page() && signal_received()));
     if (is_powered() && course_page() && localizer_tuned()) {
-        frame = 0;
+        frame = POINTS_UP;
         set_hidden(element->header, false);
     }
     return frame;

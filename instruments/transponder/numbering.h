@@ -38,7 +38,4 @@ enum Hotspot : int {
     HOTSPOT_COUNT = OUTER_KNOB_RIGHT,
 };
 
-// What the mode keys choose.
-enum Mode : int { MODE_STANDBY = 0, MODE_ON = 1, MODE_ALTITUDE = 2 };
-
 } // namespace transponder

@@ -7,14 +7,15 @@ namespace {
 
 void update()
 {
-    bus_power = truncate_to_int(bus_power_var.var_value.f);
-    clock_seconds = truncate_to_int(simulation_time_var.var_value.f);
+    refresh_module_vars(MODULE_VAR_COUNT);
+    bus_power = sim_truncated(VAR_BUS_POWER);
+    clock_seconds = sim_truncated(VAR_SIMULATION_TIME);
     powered = powered_from(bus_power, power_switch);
 
     // Without power the transponder falls back to standby; the code in the simulation is untouched, and a
     // running identification keeps running.
     if (powered == 0) {
-        selected_digit = 0;
+        selected_digit = NO_DIGIT;
         mode = MODE_STANDBY;
         alt_hold = 0;
         vfr_active = 0;
@@ -23,8 +24,9 @@ void update()
     const double second_parity = std::fmod(static_cast<double>(clock_seconds), 2.0);
 
     // In a replying mode the IDENT light blinks, lit in the even seconds, while no digit is being entered.
-    reply_light = (mode > MODE_STANDBY && ident_active == 0 && second_parity == 0.0 && selected_digit == 0) ? 1 : 0;
-    digit_blink = (selected_digit > 0 && second_parity == 0.0) ? 1 : 0;
+    reply_light =
+        (mode > MODE_STANDBY && ident_active == 0 && second_parity == 0.0 && selected_digit == NO_DIGIT) ? 1 : 0;
+    digit_blink = (selected_digit > NO_DIGIT && second_parity == 0.0) ? 1 : 0;
     deviation_blink = (alt_hold == 1 && second_parity == 1.0) ? 1 : 0;
 
     // The identification holds the light on for its period. It ends once the clock has reached its end

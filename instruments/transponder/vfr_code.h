@@ -13,9 +13,9 @@ constexpr int32_t code_dialled_from_zero(const uint32_t* events, int count)
 {
     int32_t code = 0;
     for (int i = 0; i < count; ++i) {
-        const int digit = static_cast<int>(events[i] - DIGIT_UP[1]) + 1;   // 1 thousands .. 4 ones
-        if (digit < 1 || digit > 4) return -1;
-        const int shift = (4 - digit) * 4;
+        const int digit = static_cast<int>(events[i] - key_event::SQUAWK_THOUSANDS_UP) + THOUSANDS_DIGIT;
+        if (digit < THOUSANDS_DIGIT || digit > ONES_DIGIT) return -1;
+        const int shift = (ONES_DIGIT - digit) * 4;
         if (((code >> shift) & 0xF) == 7) return -1;
         code += 1 << shift;
     }

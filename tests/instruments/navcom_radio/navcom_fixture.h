@@ -5,12 +5,14 @@
 #include "navcom_radio/numbering.h"
 #include "panel_fixture.h"
 
+#include <initializer_list>
 #include <set>
 #include <string>
 #include <vector>
 
 using namespace navcom_radio;
 
+// What the two builds differ in: the simulation's NAV1/COM1 or NAV2/COM2 variables and events.
 struct NavcomBuild {
     const char* name;
     int32_t com_active, com_standby, nav_active, nav_standby;
@@ -22,16 +24,28 @@ struct NavcomBuild {
 
 inline void PrintTo(const NavcomBuild& b, std::ostream* os) { *os << b.name; }
 
-inline const NavcomBuild NAVCOM1{"NAVCOM1_Corvane_QT2", 23, 617, 24, 872, 25, 550, 49, 45, 40, 31, 32, 43, 877,
-                                 65636, 65637, 65638, 65639, 66372, 65640, 65641, 65642, 65643, 66448,
-                                 66367, 66368, 65662, 65663, 65842};
-inline const NavcomBuild NAVCOM2{"NAVCOM2_Corvane_QT2", 870, 871, 27, 873, 28, 59, 58, 54, 50, 35, 36, 52, 878,
-                                 66436, 66437, 66438, 66440, 66444, 65644, 65645, 65646, 65647, 66452,
-                                 66369, 66370, 65664, 65665, 65843};
-
-constexpr uint32_t MONITOR_ON = 66513, MONITOR_OFF = 66514;
-constexpr int32_t HEADING = 81, TICKS = 1;
-inline const std::string CLICK = "sound\\click.wav", SOFT_CLICK = "sound\\soft_click.wav";
+inline const NavcomBuild NAVCOM1{
+    "NAVCOM1_Corvane_QT2",
+    token::COM1_ACTIVE, token::COM1_STANDBY, token::NAV1_ACTIVE, token::NAV1_STANDBY,
+    token::NAV1_RADIAL, token::NAV1_BEARING_TERM, token::NAV1_DME_FLAGS, token::NAV1_COURSE, token::NAV1_DEVIATION,
+    token::NAV1_DME_NM, token::NAV1_DME_SPEED, token::NAV1_TO_FROM, token::NAV1_AUDIO,
+    key_event::COM1_STANDBY_MHZ_DOWN, key_event::COM1_STANDBY_MHZ_UP, key_event::COM1_STANDBY_KHZ_DOWN,
+    key_event::COM1_STANDBY_KHZ_UP, key_event::COM1_SWAP,
+    key_event::NAV1_STANDBY_MHZ_DOWN, key_event::NAV1_STANDBY_MHZ_UP, key_event::NAV1_STANDBY_KHZ_DOWN,
+    key_event::NAV1_STANDBY_KHZ_UP, key_event::NAV1_SWAP,
+    key_event::NAV1_COURSE_OUTER_DOWN, key_event::NAV1_COURSE_OUTER_UP, key_event::NAV1_COURSE_INNER_DOWN,
+    key_event::NAV1_COURSE_INNER_UP, key_event::NAV1_AUDIO_TOGGLE};
+inline const NavcomBuild NAVCOM2{
+    "NAVCOM2_Corvane_QT2",
+    token::COM2_ACTIVE, token::COM2_STANDBY, token::NAV2_ACTIVE, token::NAV2_STANDBY,
+    token::NAV2_RADIAL, token::NAV2_BEARING_TERM, token::NAV2_DME_FLAGS, token::NAV2_COURSE, token::NAV2_DEVIATION,
+    token::NAV2_DME_NM, token::NAV2_DME_SPEED, token::NAV2_TO_FROM, token::NAV2_AUDIO,
+    key_event::COM2_STANDBY_MHZ_DOWN, key_event::COM2_STANDBY_MHZ_UP, key_event::COM2_STANDBY_KHZ_DOWN,
+    key_event::COM2_STANDBY_KHZ_UP, key_event::COM2_SWAP,
+    key_event::NAV2_STANDBY_MHZ_DOWN, key_event::NAV2_STANDBY_MHZ_UP, key_event::NAV2_STANDBY_KHZ_DOWN,
+    key_event::NAV2_STANDBY_KHZ_UP, key_event::NAV2_SWAP,
+    key_event::NAV2_COURSE_OUTER_DOWN, key_event::NAV2_COURSE_OUTER_UP, key_event::NAV2_COURSE_INNER_DOWN,
+    key_event::NAV2_COURSE_INNER_UP, key_event::NAV2_AUDIO_TOGGLE};
 
 inline std::string build_suffix(const ::testing::TestParamInfo<NavcomBuild>& info)
 {
@@ -45,22 +59,27 @@ protected:
 
     void SetUp() override
     {
+        at_hand = &radio;
         set(build.com_active, 0x1890);
         set(build.com_standby, 0x1800);
         set(build.nav_active, 0x1580);   // a VOR
         set(build.nav_standby, 0x0955);  // a localizer
-        set(773, 1);
+        set(token::BUS_POWER, 1);
         panel.frame();
     }
 
     void set(int32_t token, double value) { panel.sim().set(token, value); }
+
+    // Lets the display catch up with a changed value: an element that uses a value computed by an element
+    // drawn after it (the station type, TO/FROM, the TO bearing) shows it one frame later.
+    void settle() { panel.frames(2); }
 
     // A VOR received: the radial source, the two bearing terms and the TO/FROM flag.
     void receive(double radial_source, double bearing_term, double heading, int to_from)
     {
         set(build.radial, radial_source);
         set(build.bearing_term, bearing_term);
-        set(HEADING, heading);
+        set(token::HEADING, heading);
         set(build.to_from, to_from);
     }
 
@@ -71,17 +90,11 @@ protected:
         set(build.dme_speed, speed);
     }
 
-    // Clicks in order, then the frames that let the host perform the events and the radio show the result.
-    void press(std::initializer_list<Hotspot> hotspots)
+    // Switched on, then the given keys pressed together; what they sent and sounded is forgotten.
+    void switch_on(std::initializer_list<int> then = {})
     {
-        for (Hotspot h : hotspots) panel.click(radio, h);
-        panel.frames(2);
-    }
-
-    void switch_on(std::initializer_list<Hotspot> then = {})
-    {
-        press({POWER_KNOB_RIGHT});
-        press(then);
+        press(POWER_KNOB_RIGHT);
+        if (then.size() > 0) press(then);
         new_events();
         new_sounds();
     }

@@ -2,6 +2,7 @@
 // and alone.
 #include "fly.h"
 #include "gps_annunciator/numbering.h"
+#include "message_publisher.h"
 #include "panel_config.h"
 #include "panel_fixture.h"
 #include "trace.h"
@@ -18,17 +19,13 @@ namespace {
 const char* const BUILDS[] = {"GPSACU_Corvane_hor", "GPSACU_Corvane_ver"};
 
 // The navigator on the unit's panel: a stand-in that publishes "send_msg" the way every navigator does and
-// takes its message code from token 9990, so that each code can be raised at once. The unit beside the real
+// takes its message code from a test's own token, so that each code can be raised at once. The unit beside the real
 // large navigator is examples/gps_annunciator_with_navigator.script.
 struct Navigator {
     const char* gauge = "Probe_Message_Publisher";
     std::filesystem::path module() const { return test_gauge_path(gauge); }
-    static void raise(host::Panel& panel, int code) { panel.sim().set(9990, code); }
+    static void raise(host::Panel& panel, int code) { panel.sim().set(MESSAGE_TOKEN, code); }
 };
-
-constexpr int32_t BUS = 773, NAV_SOURCE = 848;
-constexpr uint32_t NAV_SOURCE_TOGGLE = 66375;
-const std::string SOFT_CLICK = "sound\\soft_click.wav";
 
 } // namespace
 
@@ -37,9 +34,14 @@ protected:
     Navigator navigator;
     host::Gauge* unit = nullptr;
 
-    void SetUp() override { panel.sim().set(BUS, 1.0); }
+    void SetUp() override { panel.sim().set(token::BUS_POWER, 1.0); }
 
-    host::Gauge& load_unit() { return *(unit = &panel.load(gauge_path(GetParam()))); }
+    host::Gauge& load_unit()
+    {
+        unit = &panel.load(gauge_path(GetParam()));
+        at_hand = unit;
+        return *unit;
+    }
     host::Gauge& load_navigator() { return panel.load(navigator.module()); }
 
     // The first frame's reset leaves the unit dark until the next update reads the bus again.
@@ -65,7 +67,7 @@ TEST_P(Annunciator, WithNavigatorMsgLightsForEveryMessageCode)
         {2, 3, ALL_DARK},           // neither NAV nor GPS: nothing lit
     };
     for (const Case& c : cases) {
-        panel.sim().set(NAV_SOURCE, c.source);
+        panel.sim().set(token::NAV_SOURCE, c.source);
         Navigator::raise(panel, c.code);
         panel.frame();
         EXPECT_EQ(lamps(), c.lamps) << "source " << c.source << ", message " << c.code << "\n" << unit->describe();
@@ -99,6 +101,7 @@ protected:
                                  (first ? unit_line : navigator_line) + "gauge01=" + (first ? navigator_line : unit_line);
         host::load_panel(panel, host::parse_panel_config(text, "panel.cfg"), {GAUGE_DIR, TEST_GAUGE_DIR});
         unit = &panel.gauge(GetParam());
+        at_hand = unit;
     }
 };
 
@@ -159,11 +162,10 @@ TEST_P(Annunciator, WithoutNavigatorMsgStaysDarkAndTheResetWritesNothing)
     start();
     EXPECT_EQ(lamps(), NAV_LIT);
     EXPECT_EQ(panel.named_vars().read("send_msg"), std::nullopt);
-    panel.sim().set(NAV_SOURCE, 1);
+    panel.sim().set(token::NAV_SOURCE, 1);
     panel.frame();
     EXPECT_EQ(lamps(), GPS_LIT);
-    panel.click(*unit, TEST_BUTTON);
-    panel.frame();
+    press(TEST_BUTTON);
     EXPECT_EQ(lamps(), ALL_LIT);
 }
 
@@ -173,21 +175,19 @@ TEST_P(Annunciator, NavGpsKeySwitchesTheSimulationsNavigationSource)
     start();
     struct Step { int lamps, keys; };
     for (Step s : {Step{GPS_LIT, NAV_GPS_KEY_LIT}, {NAV_LIT, KEYS_UNLIT}, {GPS_LIT, NAV_GPS_KEY_LIT}}) {
-        panel.click(*unit, NAV_GPS_KEY);
-        panel.frames(2);
+        press(NAV_GPS_KEY);
         EXPECT_EQ(lamps(), s.lamps);
         EXPECT_EQ(keys(), s.keys);
     }
-    EXPECT_EQ(new_events(), std::vector<uint32_t>(3, NAV_SOURCE_TOGGLE));
-    EXPECT_EQ(new_sounds(), std::vector<std::string>(3, SOFT_CLICK));
-    EXPECT_EQ(panel.sim().number(NAV_SOURCE), 1.0);
+    EXPECT_EQ(new_events(), std::vector<uint32_t>(3, key_event::NAV_SOURCE_TOGGLE));
+    EXPECT_EQ(new_sounds(), std::vector<std::string>(3, SOFT_CLICK_SOUND));
+    EXPECT_EQ(panel.sim().number(token::NAV_SOURCE), 1.0);
 
-    panel.sim().set(BUS, 0.0);
+    panel.sim().set(token::BUS_POWER, 0.0);
     panel.frame();
-    panel.click(*unit, NAV_GPS_KEY);
-    panel.frame();
+    press(NAV_GPS_KEY);
     EXPECT_EQ(new_events(), std::vector<uint32_t>{}) << "without power the key only clicks";
-    EXPECT_EQ(new_sounds(), std::vector<std::string>{SOFT_CLICK});
+    EXPECT_EQ(new_sounds(), std::vector<std::string>{SOFT_CLICK_SOUND});
     EXPECT_EQ(lamps(), ALL_DARK);
     EXPECT_EQ(keys(), KEYS_UNLIT);
 }
@@ -200,10 +200,10 @@ TEST_P(Annunciator, TestButtonLightsEveryLampSilentlyAndOnlyWithPower)
     struct Step { double bus; int lamps; };
     // Each step presses TEST once with the bus as given, then looks with power on.
     for (Step s : {Step{1.0, ALL_LIT}, {1.0, NAV_LIT}, {1.0, ALL_LIT}, {0.0, NAV_LIT}, {0.0, NAV_LIT}}) {
-        panel.sim().set(BUS, s.bus);
+        panel.sim().set(token::BUS_POWER, s.bus);
         panel.frame();
         panel.click(*unit, TEST_BUTTON);
-        panel.sim().set(BUS, 1.0);
+        panel.sim().set(token::BUS_POWER, 1.0);
         panel.frame();
         EXPECT_EQ(lamps(), s.lamps) << "bus " << s.bus;
     }
@@ -215,35 +215,33 @@ TEST_P(Annunciator, GpsSeqLatchesWithOrWithoutPowerAndShowsWithIt)
 {
     load_unit();
     start();
-    panel.sim().set(BUS, 0.0);
+    panel.sim().set(token::BUS_POWER, 0.0);
     panel.frame();
-    panel.click(*unit, GPS_SEQ_KEY);
-    panel.frame();
+    press(GPS_SEQ_KEY);
     EXPECT_EQ(keys(), KEYS_UNLIT) << "dark without power";
-    panel.sim().set(BUS, 1.0);
+    panel.sim().set(token::BUS_POWER, 1.0);
     panel.frame();
     EXPECT_EQ(keys(), GPS_SEQ_KEY_LIT);
-    panel.sim().set(NAV_SOURCE, 1);
+    panel.sim().set(token::NAV_SOURCE, 1);
     panel.frame();
     EXPECT_EQ(keys(), NAV_GPS_KEY_LIT + GPS_SEQ_KEY_LIT);
-    panel.sim().set(NAV_SOURCE, 2);
+    panel.sim().set(token::NAV_SOURCE, 2);
     panel.frame();
     EXPECT_EQ(keys(), KEYS_UNLIT) << "a source other than NAV or GPS";
-    panel.sim().set(NAV_SOURCE, 0);
-    panel.click(*unit, GPS_SEQ_KEY);
-    panel.frame();
+    panel.sim().set(token::NAV_SOURCE, 0);
+    press(GPS_SEQ_KEY);
     EXPECT_EQ(keys(), KEYS_UNLIT);
-    EXPECT_EQ(new_sounds(), std::vector<std::string>(2, SOFT_CLICK));
+    EXPECT_EQ(new_sounds(), std::vector<std::string>(2, SOFT_CLICK_SOUND));
 }
 
 TEST_P(Annunciator, DarkUnlessTheBusCarriesExactlyOne)
 {
     load_unit();
     start();
-    panel.sim().set(NAV_SOURCE, 1);
+    panel.sim().set(token::NAV_SOURCE, 1);
     struct Case { double bus; int lamps; };
     for (Case c : {Case{1.0, GPS_LIT}, {0.99, ALL_DARK}, {2.0, ALL_DARK}, {1.5, GPS_LIT}, {0.0, ALL_DARK}}) {
-        panel.sim().set(BUS, c.bus);
+        panel.sim().set(token::BUS_POWER, c.bus);
         panel.frame();
         EXPECT_EQ(lamps(), c.lamps) << "bus " << c.bus;
         EXPECT_EQ(keys(), c.lamps == ALL_DARK ? KEYS_UNLIT : NAV_GPS_KEY_LIT) << "bus " << c.bus;
@@ -260,11 +258,10 @@ TEST_P(Annunciator, NavigationSourceShowsInTheTraceAndTheRunSummary)
     {
         host::Trace trace(file);
         for (int i = 0; i < 2; ++i) {
-            panel.click(*unit, NAV_GPS_KEY);
-            panel.frame();
+            press(NAV_GPS_KEY);
             trace.record(panel);
         }
-        panel.sim().set(NAV_SOURCE, 2);
+        panel.sim().set(token::NAV_SOURCE, 2);
         panel.frame();
         trace.record(panel);
     }
@@ -273,7 +270,7 @@ TEST_P(Annunciator, NavigationSourceShowsInTheTraceAndTheRunSummary)
     for (std::string line; std::getline(in, line);) sources.push_back(nlohmann::json::parse(line).at("nav_source"));
     EXPECT_EQ(sources, (std::vector<std::string>{"GPS", "NAV", "2"}));
 
-    panel.sim().set(NAV_SOURCE, 1);
+    panel.sim().set(token::NAV_SOURCE, 1);
     std::ostringstream summary;
     host::print_summary(panel, host::FlyResult{}, summary);
     EXPECT_NE(summary.str().find("\n  navigation source GPS\n"), std::string::npos) << summary.str();

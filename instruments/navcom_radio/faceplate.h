@@ -1,5 +1,6 @@
-// The faceplate as the host reads it: one chain of elements in drawing order, each the only child of the one
-// before it.
+// The faceplate records, chained in drawing order: the frequency window, the navigation display, the menu
+// prompts, the DME page, two never-shown elements through which the host supplies values, the power knob,
+// the key lamps, the course page and the identifier messages.
 #pragma once
 
 namespace {
@@ -31,54 +32,29 @@ constexpr auto faceplate = element_chain(
     voice_message);
 static_assert(faceplate.size() == ELEMENT_COUNT, "faceplate chain and its numbering disagree");
 
-struct NavcomTextStyle {
-    const char* font;
-    uint32_t colour;
-    uint32_t highlight;
-};
-constexpr NavcomTextStyle LCD = {"Glass", LCD_YELLOW, BLACK};
-constexpr NavcomTextStyle FREQUENCY = {"Glass", LCD_YELLOW, FREQUENCY_HIGHLIGHT};
-constexpr NavcomTextStyle LCD_GAUGE = {"Glass Gauge", LCD_YELLOW, BLACK};
-constexpr NavcomTextStyle COURIER = {"Courier New", WHITE, BLACK};
-
-constexpr ELEMENT_STRING text(ELEMENT_HEADER* const* next, int32_t x, int32_t y, int32_t width, int32_t height,
-                              NavcomTextStyle style, int32_t source, STRING_CALLBACK cb)
-{
-    ELEMENT_STRING s{};
-    s.header = element_header(ELEMENT_TYPE_STRING, -1, x, y, next);
-    s.source_var[0] = module_var(source);
-    s.source_var[1] = module_var(0);
-    s.source_var[2] = module_var(0);
-    s.box_width = width;
-    s.box_height = height;
-    s.fg_color = style.colour;
-    s.bg_color = BLACK;
-    s.hilite_color = style.highlight;
-    for (int i = 0; style.font[i] != '\0' && i < FONT_NAME_CAPACITY - 1; ++i) s.font_name[i] = style.font[i];
-    s.font_weight = 400;
-    s.char_set = CHARSET_WINDOWS_1252;
-    s.text_flags = STRING_TEXT_FLAGS;
-    s.update_string = cb;
-    return s;
-}
+// The texts: yellow LCD characters; the frequency displays highlighted, the "- - - kt" of the DME page in the
+// LCD font's gauge face. The two never-shown elements that only have the host supply values are white
+// Courier.
+constexpr TextStyle LCD = lcd_style(LCD_HEIGHT);
+constexpr TextStyle FREQUENCY = lcd_style(LCD_HEIGHT, LCD_YELLOW, FREQUENCY_HIGHLIGHT);
+constexpr TextStyle LCD_GAUGE = {"Glass Gauge", 400, LCD_YELLOW, BLACK, LCD_HEIGHT};
+constexpr TextStyle COURIER = {"Courier New", 400, WHITE, BLACK, 24};
 
 // An LCD text right of x: its box reaches the right edge of the display at 602.
 constexpr ELEMENT_STRING lcd(ELEMENT_HEADER* const* next, int32_t x, STRING_CALLBACK cb, int32_t source = 0,
-                             NavcomTextStyle style = LCD)
+                             const TextStyle& style = LCD)
 {
-    return text(next, x, LCD_Y, 602 - x, LCD_HEIGHT, style, source, cb);
+    return text_element(next, x, LCD_Y, 602 - x, style, cb, source);
 }
 
-constexpr ELEMENT_SLIDER deviation_bar(ELEMENT_HEADER* const* next, int32_t resource_id, int32_t x,
-                                       SLIDER_CALLBACK x_cb, SLIDER_CALLBACK y_cb)
+// The course deviation bar's two halves.
+constexpr ELEMENT_SLIDER deviation_bar(ELEMENT_HEADER* const* next, int32_t bitmap, int32_t x, SLIDER_CALLBACK x_cb,
+                                       SLIDER_CALLBACK y_cb)
 {
-    return ELEMENT_SLIDER{element_header(ELEMENT_TYPE_SLIDER, resource_id, x, 24, next),
-                          module_var(0), DEVIATION_PIXELS, x_cb, module_var(0), 0.0, y_cb};
+    return slider(next, bitmap, x, 24, DEVIATION_PIXELS, x_cb, y_cb);
 }
 
-ELEMENT_STATIC_IMAGE background = {
-    element_header(ELEMENT_TYPE_STATIC_IMAGE, 0x2000, 0, 0, faceplate.after(BACKGROUND, background)),
-    STATIC_IMAGE_SETTING};
+ELEMENT_STATIC_IMAGE background = static_image(faceplate.after(BACKGROUND, background), 0x2000);
 
 ELEMENT_STRING com_active_display =
     lcd(faceplate.after(COM_ACTIVE_DISPLAY, com_active_display), 43, frequency_display_cb<COM_MODE, false>,
@@ -127,11 +103,11 @@ ELEMENT_STRING no_speed_dashes =
     lcd(faceplate.after(NO_SPEED_DASHES, no_speed_dashes), 440, no_speed_dashes_cb, 0, LCD_GAUGE);
 
 ELEMENT_STRING to_from_calculation =
-    text(faceplate.after(TO_FROM_CALCULATION, to_from_calculation), 127, 0, 475, 24, COURIER,
-        profile::TO_FROM_FLAG, to_from_calculation_cb);
+    text_element(faceplate.after(TO_FROM_CALCULATION, to_from_calculation), 127, 0, 475, COURIER,
+                 to_from_calculation_cb, profile::TO_FROM_FLAG);
 ELEMENT_STRING nav_frequency_calculation =
-    text(faceplate.after(NAV_FREQUENCY_CALCULATION, nav_frequency_calculation), 184, 0, 418, 24, COURIER,
-        profile::NAV_ACTIVE_FREQUENCY, nav_frequency_calculation_cb);
+    text_element(faceplate.after(NAV_FREQUENCY_CALCULATION, nav_frequency_calculation), 184, 0, 418, COURIER,
+                 nav_frequency_calculation_cb, profile::NAV_ACTIVE_FREQUENCY);
 
 ELEMENT_ICON power_knob = icon(faceplate.after(POWER_KNOB, power_knob), 0x1300, 28, 67, 2, power_knob_cb);
 // The six lamp strips lie on top of one another, each as wide as the key row.

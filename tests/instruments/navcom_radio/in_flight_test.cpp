@@ -11,10 +11,10 @@ protected:
 
     void SetUp() override
     {
+        at_hand = &radio;
         panel.sim().load_flight(host::read_flight(std::filesystem::path(SOURCE_DIR) / "flights/default.toml"));
         panel.frame();
-        for (Hotspot h : {POWER_KNOB_RIGHT, NAV_KEY}) panel.click(radio, h);
-        panel.frames(2);
+        press({POWER_KNOB_RIGHT, NAV_KEY});
     }
 
     void fly(int seconds) { panel.frames(static_cast<uint64_t>(seconds) * 18); }
@@ -29,14 +29,12 @@ TEST_F(NavcomInFlight, RadialAndDistanceMoveAlongTheRoute)
     // the station's own 17 E).
     ASSERT_FALSE(radio.element(TO_LABEL).hidden) << radio.describe();
     EXPECT_NEAR(std::atoi(radio.element(BEARING_VALUE).text.c_str()), 328, 2) << radio.describe();
-    panel.click(radio, TF_KEY);
-    panel.frames(2);
+    press(TF_KEY);
     ASSERT_FALSE(radio.element(FROM_LABEL).hidden) << radio.describe();
     const int radial = std::atoi(radio.element(BEARING_VALUE).text.c_str());
     EXPECT_NEAR(radial, 145, 2);
 
-    for (Hotspot h : {SEL_KEY, OUTER_KNOB_RIGHT, ENT_KEY}) panel.click(radio, h);
-    panel.frames(2);
+    press({SEL_KEY, OUTER_KNOB_RIGHT, ENT_KEY});
     const double first = std::atof(radio.element(DME_DISTANCE).text.c_str());
     fly(60);
     const double later = std::atof(radio.element(DME_DISTANCE).text.c_str());

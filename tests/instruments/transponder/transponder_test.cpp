@@ -14,19 +14,18 @@ struct Build {
 
 void PrintTo(const Build& b, std::ostream* os) { *os << b.name; }
 
-constexpr uint32_t UP[] = {0, 65651, 65652, 65653, 65654};
-constexpr uint32_t DOWN[] = {0, 66455, 66456, 66457, 66458};
-constexpr uint32_t SET_CODE = 65715;
+// The digit events, indexed by the digit the cursor marks: 1 the thousands, 4 the ones.
+constexpr uint32_t UP[] = {0, key_event::SQUAWK_THOUSANDS_UP, key_event::SQUAWK_HUNDREDS_UP,
+                           key_event::SQUAWK_TENS_UP, key_event::SQUAWK_ONES_UP};
+constexpr uint32_t DOWN[] = {0, key_event::SQUAWK_THOUSANDS_DOWN, key_event::SQUAWK_HUNDREDS_DOWN,
+                             key_event::SQUAWK_TENS_DOWN, key_event::SQUAWK_ONES_DOWN};
 
 const Build GE{"XPDR_Corvane_QT9_ge", {UP[3], UP[3], UP[4]}, "0021"};
 const Build EU{"XPDR_Corvane_QT9_eu", std::vector<uint32_t>(7, UP[1]), "7000"};
 const Build US{"XPDR_Corvane_QT9_us", {UP[1], UP[2], UP[2]}, "1200"};
 
-const std::string CLICK = "sound\\click.wav", SOFT_CLICK = "sound\\soft_click.wav";
 using Sounds = std::vector<std::string>;
 using Events = std::vector<uint32_t>;
-
-constexpr int32_t ALTITUDE = 74, BUS = 773, TIME = 604, SQUAWK = 38;
 
 } // namespace
 
@@ -37,35 +36,31 @@ protected:
 
     void SetUp() override
     {
-        panel.sim().set(BUS, 1.0);
-        panel.sim().set(SQUAWK, 0x1234);
-        panel.sim().set(ALTITUDE, 3540.0);
+        at_hand = &xpdr;
+        panel.sim().set(token::BUS_POWER, 1.0);
+        panel.sim().set(token::SQUAWK, 0x1234);
+        panel.sim().set(token::INDICATED_ALTITUDE, 3540.0);
         at_second(100);
     }
 
-    // A frame in the given second of simulation time: its parity decides every blink.
+    // The simulation time of the frames to come: its parity decides every blink.
+    void clock_at(int second) { panel.sim().set(token::SIMULATION_TIME, second); }
+
+    // A frame in the given second.
     void at_second(int second)
     {
-        panel.sim().set(TIME, second);
+        clock_at(second);
         panel.frame();
     }
 
+    // Switched on in an even second, in the given mode.
     void switch_on(Hotspot mode_key = ON_KEY)
     {
-        panel.click(xpdr, POWER_KNOB_RIGHT);
-        at_second(100);
-        panel.click(xpdr, mode_key);
-        at_second(100);
+        clock_at(100);
+        press(POWER_KNOB_RIGHT);
+        press(mode_key);
         new_events();
         new_sounds();
-    }
-
-    // A click, then the frames that let the host perform its events and the transponder show the result.
-    void press(Hotspot h, int second = 100)
-    {
-        panel.click(xpdr, h);
-        at_second(second);
-        at_second(second);
     }
 
     int lit(Element light) const { return xpdr.element(light).frame; }
@@ -85,7 +80,7 @@ TEST_P(Transponder, ComesUpOffAndShowsOnlyWithPowerAndSwitch)
     panel.click(xpdr, POWER_KNOB_RIGHT);
     struct Case { double bus; bool on; };
     for (Case c : {Case{1.0, true}, {0.99, false}, {2.0, false}, {1.5, true}, {0.0, false}}) {
-        panel.sim().set(BUS, c.bus);
+        panel.sim().set(token::BUS_POWER, c.bus);
         at_second(100);
         EXPECT_FRAME(xpdr, POWER_KNOB, 1);
         EXPECT_HIDDEN(xpdr, CODE_DISPLAY, !c.on) << "bus " << c.bus;
@@ -102,7 +97,7 @@ TEST_P(Transponder, PowerKnobClicksOnlyWhenItTurns)
     panel.click(xpdr, POWER_KNOB_RIGHT);
     panel.click(xpdr, POWER_KNOB_RIGHT);
     panel.click(xpdr, POWER_KNOB_LEFT);
-    EXPECT_EQ(new_sounds(), (Sounds{CLICK, CLICK}));
+    EXPECT_EQ(new_sounds(), (Sounds{CLICK_SOUND, CLICK_SOUND}));
 }
 
 TEST_P(Transponder, ModeKeysChooseTheLitModeOnlyWithPowerButStandbyAlways)
@@ -113,7 +108,7 @@ TEST_P(Transponder, ModeKeysChooseTheLitModeOnlyWithPowerButStandbyAlways)
         press(c.key);
         EXPECT_EQ(lit(SBY_LIGHT) + lit(ON_LIGHT) + lit(ALT_LIGHT), 0);
     }
-    EXPECT_EQ(new_sounds(), Sounds(3, SOFT_CLICK));
+    EXPECT_EQ(new_sounds(), Sounds(3, SOFT_CLICK_SOUND));
 
     panel.click(xpdr, POWER_KNOB_RIGHT);
     at_second(100);
@@ -124,9 +119,9 @@ TEST_P(Transponder, ModeKeysChooseTheLitModeOnlyWithPowerButStandbyAlways)
         EXPECT_EQ(lit(ALT_LIGHT), c.alt);
     }
     // Losing power drops back to standby; it stays there when power returns.
-    panel.sim().set(BUS, 0.0);
+    panel.sim().set(token::BUS_POWER, 0.0);
     at_second(100);
-    panel.sim().set(BUS, 1.0);
+    panel.sim().set(token::BUS_POWER, 1.0);
     at_second(100);
     EXPECT_EQ(lit(SBY_LIGHT), 1);
     EXPECT_EQ(lit(ALT_LIGHT), 0);
@@ -148,8 +143,9 @@ TEST_P(Transponder, OuterKnobWalksTheDigitCursor)
     int n = 0;
     for (const Step& s : walk) {
         ++n;
-        press(s.knob, 100);   // even second: the cursor is lit
-        EXPECT_EQ(new_sounds(), s.clicks ? Sounds{SOFT_CLICK} : Sounds{}) << "step " << n;
+        clock_at(100);   // an even second: the cursor is lit
+        press(s.knob);
+        EXPECT_EQ(new_sounds(), s.clicks ? Sounds{SOFT_CLICK_SOUND} : Sounds{}) << "step " << n;
         EXPECT_HIDDEN(xpdr, DIGIT_CURSOR, s.digit == 0) << "step " << n;
         if (s.digit) EXPECT_FRAME(xpdr, DIGIT_CURSOR, s.digit) << "step " << n;
         at_second(101);
@@ -161,7 +157,7 @@ TEST_P(Transponder, OuterKnobWalksTheDigitCursor)
 TEST_P(Transponder, OuterKnobDoesNotMoveWithoutPower)
 {
     panel.click(xpdr, OUTER_KNOB_RIGHT);
-    EXPECT_EQ(new_sounds(), Sounds{SOFT_CLICK}) << "it clicks all the same";
+    EXPECT_EQ(new_sounds(), Sounds{SOFT_CLICK_SOUND}) << "it clicks all the same";
     panel.click(xpdr, POWER_KNOB_RIGHT);
     at_second(100);
     EXPECT_HIDDEN(xpdr, DIGIT_CURSOR, true);
@@ -190,7 +186,7 @@ TEST_P(Transponder, InnerKnobStepsTheSelectedDigitOfTheSimulationsCode)
         {4, INNER_KNOB_LEFT, 0x0000, DOWN[4], "0007"},
     };
     for (const Case& c : cases) {
-        panel.sim().set(SQUAWK, c.code);
+        panel.sim().set(token::SQUAWK, c.code);
         press(SBY_KEY);
         for (int i = 0; i < c.digit; ++i) panel.click(xpdr, OUTER_KNOB_RIGHT);
         at_second(100);
@@ -206,7 +202,7 @@ TEST_P(Transponder, VfrDialsTheBuildsCodeAndLightsUntilPressedAgainOrADigitIsSel
 {
     switch_on();
     press(VFR_KEY);
-    Events expected{SET_CODE};
+    Events expected{key_event::SQUAWK_SET};
     expected.insert(expected.end(), build.vfr_events.begin(), build.vfr_events.end());
     EXPECT_EQ(new_events(), expected);
     EXPECT_EQ(panel.events().back().value, 0u);
@@ -239,7 +235,7 @@ TEST_P(Transponder, VfrWhileOffStillSetsTheCode)
         EXPECT_EQ(lit(VFR_LIGHT), 0);
         EXPECT_EQ(new_events().size(), build.vfr_events.size() + 1)
             << "the update cleared the selection, so each press dials again";
-        panel.sim().set(SQUAWK, 0x4321);
+        panel.sim().set(token::SQUAWK, 0x4321);
     }
 }
 
@@ -254,6 +250,7 @@ TEST_P(Transponder, ReplyLightBlinksInEvenSecondsWhileReplyingAndNoDigitIsEntere
         at_second(second);
         EXPECT_EQ(lit(IDENT_LIGHT), second % 2 == 0 ? 1 : 0) << "second " << second;
     }
+    clock_at(100);
     press(OUTER_KNOB_RIGHT);
     EXPECT_EQ(lit(IDENT_LIGHT), 0) << "entering a digit";
     press(OUTER_KNOB_LEFT);   // to the thousands
@@ -266,7 +263,7 @@ TEST_P(Transponder, IdentHoldsTheLightForTwentySeconds)
     switch_on();
     at_second(101);
     panel.click(xpdr, IDENT_KEY);
-    EXPECT_EQ(new_sounds(), Sounds{SOFT_CLICK});
+    EXPECT_EQ(new_sounds(), Sounds{SOFT_CLICK_SOUND});
     for (int second = 101; second <= 120; ++second) {
         at_second(second);
         EXPECT_EQ(lit(IDENT_LIGHT), 1) << "second " << second;
@@ -331,10 +328,10 @@ TEST_P(Transponder, IdentRunsOnThroughALossOfPower)
     switch_on();
     at_second(101);
     panel.click(xpdr, IDENT_KEY);
-    panel.sim().set(BUS, 0.0);
+    panel.sim().set(token::BUS_POWER, 0.0);
     at_second(103);
     EXPECT_EQ(lit(IDENT_LIGHT), 0) << "dark without power";
-    panel.sim().set(BUS, 1.0);
+    panel.sim().set(token::BUS_POWER, 1.0);
     at_second(104);
     panel.click(xpdr, ON_KEY);
     at_second(105);
@@ -352,7 +349,7 @@ TEST_P(Transponder, PressureAltitudeInHundredsRoundedHalfAwayFromZero)
         {49.0, "000"}, {12500.0, "125"}, {41049.0, "410"},
     };
     for (const Case& c : cases) {
-        panel.sim().set(ALTITUDE, c.feet);
+        panel.sim().set(token::INDICATED_ALTITUDE, c.feet);
         at_second(100);
         EXPECT_TEXT(xpdr, ALTITUDE_DISPLAY, c.shows) << c.feet << " ft";
     }
@@ -361,11 +358,11 @@ TEST_P(Transponder, PressureAltitudeInHundredsRoundedHalfAwayFromZero)
 TEST_P(Transponder, AltitudeHoldShowsTheDeviationAndBlinksTheAlertBeyond300Feet)
 {
     switch_on();
-    panel.sim().set(ALTITUDE, 5000.9);
+    panel.sim().set(token::INDICATED_ALTITUDE, 5000.9);
     at_second(100);
     press(HLD_KEY);   // holds 5000 ft
     EXPECT_EQ(lit(HLD_LIGHT), 1);
-    EXPECT_EQ(new_sounds(), Sounds{SOFT_CLICK});
+    EXPECT_EQ(new_sounds(), Sounds{SOFT_CLICK_SOUND});
 
     struct Case { double feet; const char* above; const char* below; bool alert; };
     const Case cases[] = {
@@ -380,7 +377,7 @@ TEST_P(Transponder, AltitudeHoldShowsTheDeviationAndBlinksTheAlertBeyond300Feet)
         {9000.0, "+040", nullptr, true},
     };
     for (const Case& c : cases) {
-        panel.sim().set(ALTITUDE, c.feet);
+        panel.sim().set(token::INDICATED_ALTITUDE, c.feet);
         at_second(100);
         EXPECT_HIDDEN(xpdr, ALTITUDE_DISPLAY, true) << c.feet;
         if (c.feet == 5000.9) {
@@ -469,11 +466,11 @@ TEST_P(Transponder, ShowsTheHostsCodeDigitByDigitEvenBeyondOctal)
     for (const Case& c : cases) {
         VAR_VALUE raw{};
         raw.i = c.raw;
-        panel.sim().hold(SQUAWK, raw);
+        panel.sim().hold(token::SQUAWK, raw);
         at_second(100);
         EXPECT_TEXT(xpdr, CODE_DISPLAY, c.shows) << std::hex << c.raw;
     }
-    panel.sim().release(SQUAWK);
+    panel.sim().release(token::SQUAWK);
     at_second(100);
     EXPECT_TEXT(xpdr, CODE_DISPLAY, "1234");
 }

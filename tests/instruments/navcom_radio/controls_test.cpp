@@ -42,8 +42,8 @@ TEST_P(NavcomRadio, FrequencyWindowShowsTheChosenPairWhilePowered)
         {COM_KEY, 1.0, true, false, 1, 0},
     };
     for (const Case& c : cases) {
-        set(773, c.bus);
-        press({c.key});
+        set(token::BUS_POWER, c.bus);
+        press(c.key);
         SCOPED_TRACE(testing::Message() << "key " << c.key << " bus " << c.bus);
         EXPECT_EQ(shown(COM_ACTIVE_DISPLAY), c.com);
         EXPECT_EQ(shown(COM_STANDBY_DISPLAY), c.com);
@@ -56,14 +56,14 @@ TEST_P(NavcomRadio, FrequencyWindowShowsTheChosenPairWhilePowered)
 
 TEST_P(NavcomRadio, PowerKnobClicksOnlyWhenItTurnsAndClosesTheMenu)
 {
-    press({POWER_KNOB_LEFT});
+    press(POWER_KNOB_LEFT);
     EXPECT_EQ(new_sounds(), Sounds{});
     press({POWER_KNOB_RIGHT, POWER_KNOB_RIGHT});
-    press({SEL_KEY});
-    EXPECT_EQ(new_sounds(), (Sounds{CLICK, SOFT_CLICK}));
+    press(SEL_KEY);
+    EXPECT_EQ(new_sounds(), (Sounds{CLICK_SOUND, SOFT_CLICK_SOUND}));
     EXPECT_FRAME(radio, SEL_LAMP, 1);
     press({POWER_KNOB_LEFT, POWER_KNOB_LEFT, POWER_KNOB_RIGHT});
-    EXPECT_EQ(new_sounds(), (Sounds{CLICK, CLICK}));
+    EXPECT_EQ(new_sounds(), (Sounds{CLICK_SOUND, CLICK_SOUND}));
     EXPECT_FRAME(radio, SEL_LAMP, 0);
     EXPECT_EQ(shown_among(NAVIGATION_DISPLAY), std::set<int>{});
 }
@@ -109,12 +109,12 @@ TEST_P(NavcomRadio, KeysAndKnobsActOnTheChosenRadio)
         SCOPED_TRACE(c.what);
         // Back to the start: on, COM mode, menu closed, course page off.
         press({POWER_KNOB_RIGHT, COM_KEY});
-        if (radio.element(OBS_LAMP).frame == 1) press({OBS_KEY});
+        if (radio.element(OBS_LAMP).frame == 1) press(OBS_KEY);
         set(build.nav_active, c.localizer ? 0x1195 : 0x1200);   // 111.95 is the localizer band, 112.00 a VOR
-        press({});
-        for (Hotspot h : c.before) press({h});
+        settle();
+        for (Hotspot h : c.before) press(h);
         new_events();
-        press({c.hotspot});
+        press(c.hotspot);
         EXPECT_EQ(new_events(), c.events);
     }
 }
@@ -147,8 +147,8 @@ TEST_P(NavcomRadio, MenuPromptsFollowTheKeys)
     switch_on();
     for (const Case& c : cases) {
         press({COM_KEY, POWER_KNOB_RIGHT});
-        if (radio.element(OBS_LAMP).frame == 1) press({OBS_KEY});
-        for (Hotspot h : c.keys) press({h});
+        if (radio.element(OBS_LAMP).frame == 1) press(OBS_KEY);
+        for (Hotspot h : c.keys) press(h);
         SCOPED_TRACE(testing::Message() << "keys ending " << c.keys.back());
         EXPECT_EQ(shown_among(prompts), c.prompt ? std::set<int>{c.prompt} : std::set<int>{}) << radio.describe();
         EXPECT_FRAME(radio, SEL_LAMP, c.prompt ? 1 : 0);
@@ -170,10 +170,10 @@ TEST_P(NavcomRadio, EmergencyChannelFromTheComMenu)
 {
     switch_on({SEL_KEY, OUTER_KNOB_RIGHT});
     new_events();
-    press({INNER_KNOB_RIGHT});
+    press(INNER_KNOB_RIGHT);
     EXPECT_EQ(new_events(), Events{}) << "the emergency item blocks COM tuning";
 
-    press({TRANSFER_KEY});
+    press(TRANSFER_KEY);
     Events expected(20, build.com_khz_up);
     expected.insert(expected.end(), 3, build.com_mhz_up);
     expected.push_back(build.com_swap);
@@ -182,7 +182,7 @@ TEST_P(NavcomRadio, EmergencyChannelFromTheComMenu)
     EXPECT_TEXT(radio, COM_STANDBY_DISPLAY, "s118.90");
     EXPECT_FRAME(radio, SEL_LAMP, 0);
 
-    press({TRANSFER_KEY});
+    press(TRANSFER_KEY);
     EXPECT_EQ(new_events(), Events{build.com_swap}) << "the emergency item is cleared after use";
 }
 
@@ -196,9 +196,9 @@ TEST_P(NavcomRadio, PowerLossClearsTheEmergencyItem)
         if (by_switch) {
             press({POWER_KNOB_LEFT, POWER_KNOB_RIGHT});
         } else {
-            set(773, 0);
+            set(token::BUS_POWER, 0);
             panel.frame();
-            set(773, 1);
+            set(token::BUS_POWER, 1);
             panel.frame();
         }
         EXPECT_FALSE(shown(EMERGENCY_PROMPT));
@@ -211,23 +211,23 @@ TEST_P(NavcomRadio, PowerLossClearsTheEmergencyItem)
 TEST_P(NavcomRadio, SysKeyClosesTheMenuAndWorksTheMonitor)
 {
     press({SYS_KEY, SYS_KEY});
-    EXPECT_EQ(new_events(), (Events{MONITOR_OFF, MONITOR_OFF})) << "unpowered it only switches monitoring off";
+    EXPECT_EQ(new_events(), (Events{key_event::COM_MONITOR_OFF, key_event::COM_MONITOR_OFF})) << "unpowered it only switches monitoring off";
     switch_on({SEL_KEY});
-    press({SYS_KEY});
-    EXPECT_EQ(new_events(), Events{MONITOR_ON});
+    press(SYS_KEY);
+    EXPECT_EQ(new_events(), Events{key_event::COM_MONITOR_ON});
     EXPECT_FALSE(shown(SELECT_COM_PROMPT));
     EXPECT_FRAME(radio, SYS_LAMP, 1);
     EXPECT_TRUE(panel.sim().com_monitor());
     press({SYS_KEY, SYS_KEY});
-    EXPECT_EQ(new_events(), (Events{MONITOR_OFF, MONITOR_ON}));
-    EXPECT_EQ(new_sounds(), Sounds(3, SOFT_CLICK));
+    EXPECT_EQ(new_events(), (Events{key_event::COM_MONITOR_OFF, key_event::COM_MONITOR_ON}));
+    EXPECT_EQ(new_sounds(), Sounds(3, SOFT_CLICK_SOUND));
 }
 
 TEST_P(NavcomRadio, SoundsOfTheKeys)
 {
     for (Hotspot h : {TRANSFER_KEY, COM_KEY, NAV_KEY, TF_KEY, ID_KEY, SYS_KEY, OBS_KEY, SEL_KEY}) {
         panel.click(radio, h);
-        EXPECT_EQ(new_sounds(), Sounds{SOFT_CLICK}) << "hotspot " << h << ", unpowered";
+        EXPECT_EQ(new_sounds(), Sounds{SOFT_CLICK_SOUND}) << "hotspot " << h << ", unpowered";
     }
     switch_on({NAV_KEY, SEL_KEY, OUTER_KNOB_RIGHT});
     for (Hotspot h : {ENT_KEY, OUTER_KNOB_LEFT, INNER_KNOB_LEFT, INNER_KNOB_RIGHT, OUTER_KNOB_RIGHT}) panel.click(radio, h);
@@ -240,25 +240,25 @@ TEST_P(NavcomRadio, IdentKeyCyclesTheIdentifierAudio)
 {
     switch_on({NAV_KEY});
     receive(36000, 100, 20, 1);
-    press({ID_KEY});
+    press(ID_KEY);
     EXPECT_EQ(new_events(), Events{build.audio_toggle});
     EXPECT_EQ(panel.sim().number(build.nav_audio), 1.0);
     EXPECT_TRUE(shown(IDENT_MESSAGE));
     EXPECT_FRAME(radio, ID_LAMP, 1);
     EXPECT_TEXT(radio, IDENT_MESSAGE, label_text("IDENT"));
-    panel.frames(50);
-    EXPECT_TRUE(shown(IDENT_MESSAGE));
-    panel.frames(2);
+    panel.frames(52);
+    EXPECT_TRUE(shown(IDENT_MESSAGE)) << "53 ticks after the click";
+    panel.frame();
     EXPECT_FALSE(shown(IDENT_MESSAGE)) << "54 ticks after the click";
     EXPECT_TRUE(shown(VOR_LABEL));
 
-    press({ID_KEY});
+    press(ID_KEY);
     EXPECT_EQ(new_events(), Events{});
     EXPECT_TRUE(shown(VOICE_MESSAGE));
     EXPECT_TEXT(radio, VOICE_MESSAGE, label_text("VOICE"));
 
     // Back to off: the audio goes off, no message starts, but the running one keeps the left label blank.
-    press({ID_KEY});
+    press(ID_KEY);
     EXPECT_EQ(new_events(), Events{build.audio_toggle});
     EXPECT_EQ(panel.sim().number(build.nav_audio), 0.0);
     EXPECT_EQ(shown_among({IDENT_MESSAGE, VOICE_MESSAGE, VOR_LABEL}), std::set<int>{});
@@ -290,7 +290,7 @@ TEST_P(NavcomRadio, TfKeyAlternatesBearingAndRadial)
     switch_on({NAV_KEY});
     EXPECT_EQ(shown_among({TO_LABEL, FROM_LABEL}), std::set<int>{TO_LABEL});
     EXPECT_TEXT(radio, BEARING_VALUE, "120");
-    press({TF_KEY});
+    press(TF_KEY);
     EXPECT_EQ(shown_among({TO_LABEL, FROM_LABEL}), std::set<int>{FROM_LABEL});
     EXPECT_TEXT(radio, BEARING_VALUE, "200");
     EXPECT_TEXT(radio, FROM_LABEL, label_text("from"));
@@ -307,21 +307,21 @@ TEST_P(NavcomRadio, TfKeyAlternatesBearingAndRadial)
         SCOPED_TRACE(c.what);
         set(build.nav_active, c.nav);
         set(build.to_from, c.to_from);
-        press({});
-        for (Hotspot h : c.keys) press({h});
-        press({TF_KEY});
-        press({NAV_KEY});
-        if (radio.element(OBS_LAMP).frame == 1) press({OBS_KEY});
+        settle();
+        for (Hotspot h : c.keys) press(h);
+        press(TF_KEY);
+        press(NAV_KEY);
+        if (radio.element(OBS_LAMP).frame == 1) press(OBS_KEY);
         set(build.nav_active, 0x1580);
         set(build.to_from, 1);
-        press({});
+        settle();
         EXPECT_EQ(shown_among({TO_LABEL, FROM_LABEL}), std::set<int>{FROM_LABEL});
     }
 
     // On the DME page T/F goes back to the bearing page.
     press({SEL_KEY, OUTER_KNOB_RIGHT, ENT_KEY});
     EXPECT_FALSE(shown(FROM_LABEL));
-    press({TF_KEY});
+    press(TF_KEY);
     EXPECT_EQ(shown_among({TO_LABEL, FROM_LABEL}), std::set<int>{TO_LABEL});
 }
 

@@ -14,17 +14,13 @@ protected:
         dme(256, 12.3, 120);
         set(build.deviation, 0);
         press({POWER_KNOB_RIGHT, NAV_KEY});
-        if (radio.element(OBS_LAMP).frame == 1) press({OBS_KEY});
-        press({TF_KEY});   // leaves the DME page
-        if (shown(FROM_LABEL)) press({TF_KEY});
-        while (radio.element(ID_LAMP).frame == 1) press({ID_KEY});
+        if (radio.element(OBS_LAMP).frame == 1) press(OBS_KEY);
+        press(TF_KEY);   // leaves the DME page
+        if (shown(FROM_LABEL)) press(TF_KEY);
+        while (radio.element(ID_LAMP).frame == 1) press(ID_KEY);
         panel.frames(56);
         new_events();
     }
-
-    // Sets a value and lets the display catch up: elements that use values computed later in the chain show
-    // them one frame later.
-    void settle() { panel.frames(2); }
 };
 
 INSTANTIATE_TEST_SUITE_P(Builds, NavigationDisplay, ::testing::Values(NAVCOM1, NAVCOM2), build_suffix);
@@ -88,15 +84,15 @@ TEST_P(NavigationDisplay, PagesShowTheirElements)
         set(build.deviation, s.deviation);
         if (!s.dme_answers) dme(0, -1, -1);
         settle();
-        for (Hotspot h : s.keys) press({h});
+        for (Hotspot h : s.keys) press(h);
         settle();
         EXPECT_EQ(shown_among(NAVIGATION_DISPLAY), s.shown) << radio.describe();
     }
 
     // Without power nothing shows but a mask of the deviation bar, which lies on the dark display.
     reset();
-    press({OBS_KEY});
-    set(773, 0);
+    press(OBS_KEY);
+    set(token::BUS_POWER, 0);
     settle();
     EXPECT_EQ(shown_among(NAVIGATION_DISPLAY), (std::set<int>{RIGHT_MASK}));
 }
@@ -135,9 +131,9 @@ TEST_P(NavigationDisplay, BearingAndRadial)
         settle();
         EXPECT_TEXT(radio, BEARING_VALUE, c.to);
         EXPECT_TEXT(radio, BEARING_CALCULATION, c.to);
-        press({TF_KEY});
+        press(TF_KEY);
         EXPECT_TEXT(radio, BEARING_VALUE, c.from);
-        press({TF_KEY});
+        press(TF_KEY);
     }
 }
 
@@ -241,6 +237,6 @@ TEST_P(NavigationDisplay, DmePage)
     // ENT on the remove prompt goes back to the bearing page.
     press({SEL_KEY, OUTER_KNOB_LEFT});
     EXPECT_TRUE(shown(REMOVE_DME_PROMPT));
-    press({ENT_KEY});
+    press(ENT_KEY);
     EXPECT_EQ(shown_among(NAVIGATION_DISPLAY), (std::set<int>{VOR_LABEL, NO_BEARING_DASHES}));
 }

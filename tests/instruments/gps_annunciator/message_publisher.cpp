@@ -6,9 +6,9 @@
 #include "gauge_module.h"
 #include "common/records.h"
 
-namespace {
+#include "message_publisher.h"
 
-constexpr int32_t MESSAGE_TOKEN = 9990;   // not a token of the simulator: the tests' own
+namespace {
 
 int32_t published_msg = 0;
 int32_t seen_before_update = 0;   // what the variable held when the update came: the unit's write shows here

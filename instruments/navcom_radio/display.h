@@ -1,5 +1,5 @@
-// The left of the display and the key row: the frequency window with the COM or the NAV pair, the menu
-// prompts, the power knob and the six key lamps.
+// What the left of the display and the key row show: the frequency window with the COM or the NAV pair, the
+// menu prompts, the power knob and the six key lamps.
 #pragma once
 
 namespace {
@@ -10,7 +10,7 @@ namespace {
 template <Mode mode, bool standby>
 FLOAT64 GAUGE_CALL frequency_display_cb(ELEMENT_STRING* element)
 {
-    const float mhz = bcd_frequency_mhz(element->source_var[0].var_value.i);
+    const float mhz = bcd_frequency_mhz(source_int(element));
     if constexpr (mode == COM_MODE && standby) com_standby_mhz = mhz;
     set_hidden(element->header, !(radio_mode == mode && powered == 1));
     if constexpr (standby) write_text(element, "s%5.2f", mhz);
@@ -69,7 +69,7 @@ FLOAT64 GAUGE_CALL com_lamp_cb(ELEMENT_ICON*) { return lamp(radio_mode == COM_MO
 FLOAT64 GAUGE_CALL nav_lamp_cb(ELEMENT_ICON*) { return lamp(radio_mode == NAV_MODE); }
 FLOAT64 GAUGE_CALL sys_lamp_cb(ELEMENT_ICON*) { return lamp(monitor_on == 1); }
 FLOAT64 GAUGE_CALL obs_lamp_cb(ELEMENT_ICON*) { return lamp(obs_mode == 1); }
-FLOAT64 GAUGE_CALL sel_lamp_cb(ELEMENT_ICON*) { return lamp(menu_state > 0); }
-FLOAT64 GAUGE_CALL id_lamp_cb(ELEMENT_ICON*) { return lamp(ident_state > 0); }
+FLOAT64 GAUGE_CALL sel_lamp_cb(ELEMENT_ICON*) { return lamp(menu_state > MENU_CLOSED); }
+FLOAT64 GAUGE_CALL id_lamp_cb(ELEMENT_ICON*) { return lamp(ident_state > IDENT_OFF); }
 
 } // namespace

@@ -1,4 +1,5 @@
-// The controls, in hotspot table order: transfer key, the dual tuning knob, the power knob, MON and EC.
+// The controls, in hotspot table order: transfer key, the dual tuning knob, the power knob (it clicks only
+// when it actually turns), MON and EC.
 #pragma once
 
 namespace {
@@ -18,19 +19,6 @@ template <uint32_t standby_event>
 int32_t GAUGE_CALL tuning_knob(PIXPOINT*, uint32_t)
 {
     if (powered == 1) trigger_key_event(standby_event, 0);
-    return 0;
-}
-
-// The power knob clicks only when it actually turns.
-int32_t GAUGE_CALL power_knob_left(PIXPOINT*, uint32_t)
-{
-    turn_power_knob(power_switch, 0);
-    return 0;
-}
-
-int32_t GAUGE_CALL power_knob_right(PIXPOINT*, uint32_t)
-{
-    turn_power_knob(power_switch, 1);
     return 0;
 }
 
@@ -55,8 +43,8 @@ constexpr MOUSERECT hotspots[] = {
     hotspot(546, 56, 15, 34, CURSOR_DOWNARROW, tuning_knob<profile::STANDBY_KHZ_DOWN>),
     hotspot(561, 56, 18, 34, CURSOR_UPARROW, tuning_knob<profile::STANDBY_KHZ_UP>),
     hotspot(579, 51, 17, 52, CURSOR_UPARROW, tuning_knob<profile::STANDBY_MHZ_UP>),
-    hotspot(24, 59, 19, 39, CURSOR_DOWNARROW, power_knob_left),
-    hotspot(43, 59, 20, 39, CURSOR_UPARROW, power_knob_right),
+    hotspot(24, 59, 19, 39, CURSOR_DOWNARROW, power_knob_half<power_switch, 0>),
+    hotspot(43, 59, 20, 39, CURSOR_UPARROW, power_knob_half<power_switch, 1>),
     hotspot(206, 76, 30, 26, CURSOR_HAND, mon_key),
     hotspot(167, 77, 30, 25, CURSOR_HAND, ec_key),
     hotspot_end_of_parent(),

@@ -3,7 +3,7 @@
 // whatever the request changed, and the state a browser reads is built from it.
 #include "server.h"
 #include "workbench.h"
-#include "../web/two_radios_setup.h"
+#include "../host/web/two_radios_setup.h"
 
 #include <httplib.h>
 

@@ -1,0 +1,120 @@
+// The trace's lines as the frames of the random pilot on the catalogue panel make them: written straight
+// into one buffer from the element records kept between frames, they are exactly what nlohmann::json
+// writes for the frame, and a trace of changes folds into what every element shows.
+#include "json_text.h"
+#include "panel.h"
+#include "random_pilot.h"
+#include "trace.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+class TraceOfCatalogue : public testing::Test {
+protected:
+    void SetUp() override { start_catalogue_flight(panel); }
+    host::Panel panel;
+};
+
+TEST_F(TraceOfCatalogue, LinesAreWhatNlohmannWrites)
+{
+    RandomPilot pilot(panel, 7);
+    host::TraceRecorder recorder;
+    for (int f = 0; f < 400; ++f) {
+        pilot.act();
+        panel.frame();
+        const std::string& line = recorder.write(panel);
+        const nlohmann::json parsed = nlohmann::json::parse(line);
+        ASSERT_EQ(parsed.dump(), line) << "frame " << panel.frame_count();
+        for (size_t i = 0; i < panel.gauges().size(); ++i) {
+            nlohmann::json elements = nlohmann::json::array();
+            for (const host::ElementView& v : panel.gauges()[i]->elements()) elements.push_back(host::element_record(v));
+            ASSERT_EQ(parsed["gauges"][i]["elements"].dump(), elements.dump())
+                << panel.gauges()[i]->name() << " at frame " << panel.frame_count();
+        }
+    }
+}
+
+// A trace of changes, folded line by line onto its last full line, shows at every frame what a trace of
+// every element shows; everything else on its lines is the same. Its full lines come first and once a
+// simulated minute.
+TEST_F(TraceOfCatalogue, ChangesFoldIntoEveryElement)
+{
+    RandomPilot pilot(panel, 5);
+    host::TraceRecorder every, changes(host::TraceRecorder::Listing::changes);
+    nlohmann::json gauges;
+    std::vector<uint64_t> full_lines;
+    for (uint64_t f = 0; f < host::TraceRecorder::FRAMES_BETWEEN_FULL_LINES + 100; ++f) {
+        pilot.act();
+        panel.frame();
+        nlohmann::json expected = nlohmann::json::parse(every.write(panel));
+        const std::string& text = changes.write(panel);
+        nlohmann::json line = nlohmann::json::parse(text);
+        ASSERT_EQ(line.dump(), text) << "frame " << panel.frame_count();
+        if (line.contains("gauges")) {
+            ASSERT_FALSE(line.contains("changed"));
+            full_lines.push_back(panel.frame_count());
+            gauges = line["gauges"];
+            line.erase("gauges");
+        } else {
+            for (const nlohmann::json& changed : line.at("changed")) {
+                ASSERT_FALSE(changed.at("elements").empty()) << "a gauge listed with nothing changed";
+                auto g = std::find_if(gauges.begin(), gauges.end(),
+                                      [&](const nlohmann::json& kept) { return kept["gauge"] == changed["gauge"]; });
+                ASSERT_NE(g, gauges.end()) << changed["gauge"];
+                for (const nlohmann::json& e : changed["elements"]) {
+                    auto kept = std::find_if((*g)["elements"].begin(), (*g)["elements"].end(),
+                                             [&](const nlohmann::json& k) { return k["index"] == e["index"]; });
+                    ASSERT_NE(kept, (*g)["elements"].end()) << e;
+                    ASSERT_NE(*kept, e) << "listed as changed but unchanged, frame " << panel.frame_count();
+                    *kept = e;
+                }
+            }
+            line.erase("changed");
+        }
+        ASSERT_EQ(gauges, expected["gauges"]) << "frame " << panel.frame_count();
+        expected.erase("gauges");
+        ASSERT_EQ(line, expected) << "frame " << panel.frame_count();
+    }
+    EXPECT_EQ(full_lines, (std::vector<uint64_t>{2, host::TraceRecorder::FRAMES_BETWEEN_FULL_LINES}));
+}
+
+// A gauge unloaded and loaded again between two lines is another gauge, even where it takes the memory of
+// the one unloaded: the next line lists every element.
+TEST_F(TraceOfCatalogue, GaugeLoadedAnewGetsAFullLine)
+{
+    host::TraceRecorder changes(host::TraceRecorder::Listing::changes);
+    panel.frames(5);
+    changes.write(panel);
+    panel.frame();
+    EXPECT_TRUE(nlohmann::json::parse(changes.write(panel)).contains("changed"));
+    const std::string name = panel.gauges().back()->name();
+    panel.unload(name);
+    panel.load(std::filesystem::path(GAUGE_DIR) / (name + ".gau"));
+    panel.frame();
+    const nlohmann::json line = nlohmann::json::parse(changes.write(panel));
+    ASSERT_TRUE(line.contains("gauges"));
+    EXPECT_EQ(line["gauges"].back()["gauge"], name);
+}
+
+// The trace's own JSON writer escapes texts as nlohmann::json does: runs of plain characters, quotes,
+// backslashes and every control character, at the start, the end and side by side.
+TEST(TraceText, EscapedAsNlohmannEscapes)
+{
+    std::vector<std::string> texts = {"", "118.90", "\"", "\\", "a\"b\\c", "\"\"", "end\\", "\x7f~ ",
+                                      std::string("nul\0inside", 10), "tab\tline\nfeed\rback\bform\f"};
+    for (char c = 1; c < 0x20; ++c) texts.push_back(std::string("x") + c + c + "y");
+    for (const std::string& t : texts) {
+        std::string out = "[";
+        host::json_text::append_string(out, t);
+        EXPECT_EQ(out, "[" + nlohmann::json(t).dump()) << nlohmann::json(t).dump();
+    }
+}
+
+} // namespace

@@ -20,15 +20,17 @@ struct Lifecycle {
     void (*kill)() = nullptr;       // service 12: withdraw what install published
 };
 
+// The calls an instrument leaves out are left out at compile time: no test of a function's address, which
+// the compiler knows is never null and warns about.
 template <const Lifecycle& lifecycle>
 void GAUGE_CALL service_callback(GAUGEHDR*, int32_t service_id, uint32_t)
 {
     switch (service_id) {
     case PANEL_SERVICE_PRE_INSTALL:
-        if (lifecycle.install) lifecycle.install();
+        if constexpr (lifecycle.install != nullptr) lifecycle.install();
         break;
     case PANEL_SERVICE_PRE_INITIALIZE:
-        if (lifecycle.initialize) lifecycle.initialize();
+        if constexpr (lifecycle.initialize != nullptr) lifecycle.initialize();
         break;
     case PANEL_SERVICE_PRE_UPDATE:
         lifecycle.update();
@@ -37,7 +39,7 @@ void GAUGE_CALL service_callback(GAUGEHDR*, int32_t service_id, uint32_t)
         if (take_one_time_reset()) lifecycle.reset_state();
         break;
     case PANEL_SERVICE_PRE_KILL:
-        if (lifecycle.kill) lifecycle.kill();
+        if constexpr (lifecycle.kill != nullptr) lifecycle.kill();
         break;
     default:
         break;

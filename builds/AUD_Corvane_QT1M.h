@@ -1,4 +1,5 @@
-// Audio panel with marker-beacon receiver and six-position COM selector.
+// Audio panel with marker-beacon receiver and six-position COM selector: the panel of
+// instruments/audio_panel/qt1m/, which the build chooses (builds/CMakeLists.txt).
 #pragma once
 
 namespace profile {
@@ -6,6 +7,3 @@ namespace profile {
 constexpr char GAUGE_NAME[] = "AUD_Corvane_QT1M";
 
 } // namespace profile
-
-// The panel this build is: faceplate, controls and update.
-#define AUDIO_PANEL "qt1m_panel.h"

@@ -1,4 +1,5 @@
-// Compact audio panel with marker-beacon lamps, volume power knob and four-position COM selector.
+// Compact audio panel with marker-beacon lamps, volume power knob and four-position COM selector: the panel
+// of instruments/audio_panel/qt5/, which the build chooses (builds/CMakeLists.txt).
 #pragma once
 
 namespace profile {
@@ -6,6 +7,3 @@ namespace profile {
 constexpr char GAUGE_NAME[] = "AUD_Corvane_QT5";
 
 } // namespace profile
-
-// The panel this build is: faceplate, controls and update.
-#define AUDIO_PANEL "qt5_panel.h"

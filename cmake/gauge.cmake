@@ -16,18 +16,25 @@ if(WIN32)
     enable_language(RC)
 endif()
 
-# add_gauge(NAME FAMILY [FACEPLATE HEADER] [WITHOUT ELEMENT_OR_HOTSPOT...]): the deliverable NAME, built from
+# add_gauge(NAME FAMILY [PANEL FOLDER] [WITHOUT ELEMENT_OR_HOTSPOT...]): the deliverable NAME, built from
 # instruments/FAMILY/FAMILY.cpp with the profile builds/NAME.h. Every deliverable is listed in the global
-# property GAUGE_DELIVERABLES; the element and hotspot names of instruments/FAMILY/FAMILY_faceplate.h become
-# the gauge's names in scripts and traces. A build whose faceplate leaves elements out either names its own
-# numbering header (FACEPLATE HEADER, read from instruments/FAMILY/) or lists the names it leaves out of its
-# chain and hotspot table after WITHOUT (the ones after them move up).
+# property GAUGE_DELIVERABLES; the element and hotspot names of instruments/FAMILY/numbering.h become the
+# gauge's names in scripts and traces.
+# A family whose builds are different panels keeps each panel in a folder of its own: PANEL FOLDER puts
+# instruments/FAMILY/FOLDER/ on the include path, so that the family source includes that panel's headers
+# by their plain names, and takes the names from FOLDER/numbering.h.
+# A build whose faceplate leaves elements out lists the names it leaves out of its chain and hotspot table
+# after WITHOUT (the ones after them move up).
 function(add_gauge name family)
-    cmake_parse_arguments(GAUGE "" "FACEPLATE" "WITHOUT" ${ARGN})
-    if(NOT GAUGE_FACEPLATE)
-        set(GAUGE_FACEPLATE numbering.h)
+    cmake_parse_arguments(GAUGE "" "PANEL" "WITHOUT" ${ARGN})
+    # The numbering header, in the family's folder or in the panel's.
+    set(GAUGE_FACEPLATE numbering.h)
+    set(panel_dir "")
+    if(GAUGE_PANEL)
+        set(GAUGE_FACEPLATE ${GAUGE_PANEL}/numbering.h)
+        set(panel_dir ${PROJECT_SOURCE_DIR}/instruments/${family}/${GAUGE_PANEL})
     endif()
-    add_gauge_module(${name} ${PROJECT_SOURCE_DIR}/instruments/${family}/${family}.cpp
+    add_gauge_module(${name} ${PROJECT_SOURCE_DIR}/instruments/${family}/${family}.cpp ${panel_dir}
         ${PROJECT_SOURCE_DIR}/instruments/${family} ${PROJECT_SOURCE_DIR}/builds)
     if(GAUGE_WITHOUT)
         gauge_faceplate_names(${name} ${PROJECT_SOURCE_DIR}/instruments/${family}/${GAUGE_FACEPLATE}

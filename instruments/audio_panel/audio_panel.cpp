@@ -1,11 +1,11 @@
 // Audio selector panels: which receivers the pilot hears and which COM radio he talks on, with a marker-
 // beacon receiver's three lamps and its HI/LO/TEST switch. The simulation keeps the receiver selections;
 // a panel mirrors them, toggles them with key events, and publishes the NAV1 and NAV2 selections for other
-// gauges. Two panels come from this source, each build profile naming its own:
+// gauges. Two panels come from this source, each build taking its own panel's folder:
 //   AUD_Corvane_QT1M  the audio panel: keys C1 C2 D M A / N1 N2 AX S, a six-position rotary selector whose
-//                     OFF switches the panel off, XMT and split lamps (qt1m_*.h)
+//                     OFF switches the panel off, XMT and split lamps (qt1m/)
 //   AUD_Corvane_QT5   the compact audio panel: ten keys with lamps, a volume knob that switches it on, a
-//                     four-position rotary selector and a Swap lamp (qt5_*.h)
+//                     four-position rotary selector and a Swap lamp (qt5/)
 //
 // Reads
 //   773       bus power, FLOAT64, refreshed every update and truncated: 1 means the panel has power
@@ -28,27 +28,22 @@
 #include "common/instrument.h"
 #include GAUGE_PROFILE
 
-// The panel this build is: its faceplate, controls, update() and one_time_reset().
-#include AUDIO_PANEL
+// The panel this build is: its folder, which the build puts on the include path, holds its numbering,
+// state, update, display, faceplate and controls; what both panels share is beside this file.
+#include "numbering.h"
+
+#include "state.h"
+#include "update.h"
+#include "display.h"
+#include "faceplate.h"
+#include "controls.h"
 
 namespace {
 
-void GAUGE_CALL service_callback(GAUGEHDR*, int32_t service_id, uint32_t)
-{
-    switch (service_id) {
-    case PANEL_SERVICE_PRE_INSTALL: publish_nav_audio(); break;
-    case PANEL_SERVICE_PRE_UPDATE: update(); break;
-    case PANEL_SERVICE_PRE_DRAW:
-        if (take_one_time_reset()) one_time_reset();
-        break;
-    case PANEL_SERVICE_PRE_KILL: withdraw_nav_audio(); break;
-    default: break;
-    }
-}
+constexpr Lifecycle LIFECYCLE = {.update = update, .reset_state = reset_state, .install = publish_nav_audio,
+                                 .kill = withdraw_nav_audio};
 
-GAUGEHDR gauge_header = {GAUGE_HEADER_VERSION, profile::GAUGE_NAME, &background.header,
-                         nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                         100, 0, hotspots, service_callback, 0};
+GAUGEHDR gauge_header = gauge_header_of(profile::GAUGE_NAME, &background.header, hotspots, service_callback<LIFECYCLE>);
 
 } // namespace
 

@@ -20,6 +20,8 @@ struct Lifecycle {
     void (*kill)() = nullptr;       // service 12: withdraw what install published
 };
 
+// The calls an instrument leaves out are left out at compile time: no test of a function's address, which
+// the compiler knows is never null and warns about.
 template <const Lifecycle& lifecycle>
 void GAUGE_CALL service_callback(GAUGEHDR*, int32_t service_id, uint32_t)
 {

@@ -1,23 +1,9 @@
 // The audio panel's keys, rotary selector and marker switch, in hotspot table order.
 #pragma once
 
-#include "qt1m_faceplate.h"
-#include "selection_keys.h"
+#include "shared_controls.h"
 
 namespace {
-
-using namespace audio_panel_qt1m;
-
-// Every receiver still selected in the simulation is toggled off, each as its mirror stands now: on an
-// unpowered panel, so that it leaves nothing selected, and in the split positions of the selector.
-void switch_off_sequence()
-{
-    if (nav1_audio == 1) trigger_key_event(NAV1_AUDIO_TOGGLE, 0);
-    if (nav2_audio == 1) trigger_key_event(NAV2_AUDIO_TOGGLE, 0);
-    if (marker_audio == 1) trigger_key_event(MARKER_AUDIO_TOGGLE, 0);
-    if (dme_audio == 1) toggle_selected_dme();
-    if (adf_audio == 1) trigger_key_event(ADF_AUDIO_TOGGLE, 0);
-}
 
 // C1 and C2 choose the COM radio the pilot talks on, powered or not.
 template <uint32_t select_event, int32_t& chosen, int32_t& other>
@@ -63,12 +49,12 @@ int32_t GAUGE_CALL rotary_clockwise(PIXPOINT*, uint32_t)
 
 constexpr MOUSERECT hotspots[] = {
     hotspot_parent(),
-    hotspot(296, 21, 27, 28, CURSOR_HAND, com_key<COM1_SELECT, com1_selected, com2_selected>),
-    hotspot(335, 21, 25, 27, CURSOR_HAND, com_key<COM2_SELECT, com2_selected, com1_selected>),
-    hotspot(296, 61, 26, 25, CURSOR_HAND, receiver_key<nav1_audio, NAV1_AUDIO_TOGGLE>),
-    hotspot(335, 61, 26, 25, CURSOR_HAND, receiver_key<nav2_audio, NAV2_AUDIO_TOGGLE>),
-    hotspot(410, 22, 26, 26, CURSOR_HAND, receiver_key<marker_audio, MARKER_AUDIO_TOGGLE>),
-    hotspot(448, 21, 27, 28, CURSOR_HAND, receiver_key<adf_audio, ADF_AUDIO_TOGGLE>),
+    hotspot(296, 21, 27, 28, CURSOR_HAND, com_key<key_event::COM1_TRANSMIT_SELECT, com1_selected, com2_selected>),
+    hotspot(335, 21, 25, 27, CURSOR_HAND, com_key<key_event::COM2_TRANSMIT_SELECT, com2_selected, com1_selected>),
+    hotspot(296, 61, 26, 25, CURSOR_HAND, receiver_key<nav1_audio, key_event::NAV1_AUDIO_TOGGLE>),
+    hotspot(335, 61, 26, 25, CURSOR_HAND, receiver_key<nav2_audio, key_event::NAV2_AUDIO_TOGGLE>),
+    hotspot(410, 22, 26, 26, CURSOR_HAND, receiver_key<marker_audio, key_event::MARKER_AUDIO_TOGGLE>),
+    hotspot(448, 21, 27, 28, CURSOR_HAND, receiver_key<adf_audio, key_event::ADF_AUDIO_TOGGLE>),
     hotspot(373, 61, 25, 25, CURSOR_HAND, own_key<aux_on>),
     hotspot(372, 21, 27, 28, CURSOR_HAND, dme_key),
     hotspot(448, 60, 26, 26, CURSOR_HAND, own_key<speaker_on>),

@@ -1,4 +1,5 @@
-// The compact audio panel's faceplate and hotspot numbers, in drawing and table order.
+// The compact audio panel's faceplate and hotspot numbers, in drawing and table order, so that code, tests
+// and traces can name "the NAV1 lamp" instead of a bare number; and its rotary selector's positions.
 #pragma once
 
 namespace audio_panel_qt5 {

@@ -31,14 +31,19 @@ TEST(AudioModel, SelectionsFollowTheKeyEvents)
 {
     Simulation sim;
     sim.set(t::MARKER_DME_SELECT, 2);
-    for (uint32_t e : {65842u, 65845u, 65846u, 66478u, 66477u, 66464u, 66513u}) sim.perform({e, 0});
+    for (uint32_t e : {key_event::NAV1_AUDIO_TOGGLE, key_event::DME2_AUDIO_TOGGLE, key_event::ADF_AUDIO_TOGGLE,
+                       key_event::MARKER_AUDIO_OFF, key_event::MARKER_AUDIO_TOGGLE, key_event::COM2_TRANSMIT_SELECT,
+                       key_event::COM_MONITOR_ON})
+        sim.perform({e, 0});
     AudioSelections a = audio_selections(sim);
     EXPECT_TRUE(a.nav1 && a.dme && a.adf && a.marker);
     EXPECT_FALSE(a.nav2);
     EXPECT_EQ(a.dme_select, 2);
     EXPECT_EQ(a.transmitting_com, 2);
     EXPECT_EQ(a.monitored_com, 1);
-    for (uint32_t e : {65842u, 65844u, 66478u, 66463u}) sim.perform({e, 0});
+    for (uint32_t e : {key_event::NAV1_AUDIO_TOGGLE, key_event::DME1_AUDIO_TOGGLE, key_event::MARKER_AUDIO_OFF,
+                       key_event::COM1_TRANSMIT_SELECT})
+        sim.perform({e, 0});
     a = audio_selections(sim);
     EXPECT_FALSE(a.nav1 || a.dme || a.marker);
     EXPECT_EQ(a.transmitting_com, 1);

@@ -2,12 +2,9 @@
 // The Com keys and the rotary selector choose the COM radio on the panel alone: they send no key event.
 #pragma once
 
-#include "qt5_faceplate.h"
-#include "selection_keys.h"
+#include "shared_controls.h"
 
 namespace {
-
-using namespace audio_panel_qt5;
 
 // Com1 and Com2 flip their own selection; selecting one deselects the other, and a second press leaves
 // neither selected.
@@ -67,11 +64,11 @@ constexpr MOUSERECT hotspots[] = {
     hotspot_parent(),
     hotspot(147, 15, 50, 30, CURSOR_HAND, com_key<com1_selected, com2_selected>),
     hotspot(147, 55, 50, 30, CURSOR_HAND, com_key<com2_selected, com1_selected>),
-    hotspot(208, 15, 50, 30, CURSOR_HAND, receiver_key<nav1_audio, NAV1_AUDIO_TOGGLE>),
-    hotspot(208, 55, 50, 30, CURSOR_HAND, receiver_key<nav2_audio, NAV2_AUDIO_TOGGLE>),
-    hotspot(297, 15, 50, 30, CURSOR_HAND, receiver_key<marker_audio, MARKER_AUDIO_TOGGLE>),
+    hotspot(208, 15, 50, 30, CURSOR_HAND, receiver_key<nav1_audio, key_event::NAV1_AUDIO_TOGGLE>),
+    hotspot(208, 55, 50, 30, CURSOR_HAND, receiver_key<nav2_audio, key_event::NAV2_AUDIO_TOGGLE>),
+    hotspot(297, 15, 50, 30, CURSOR_HAND, receiver_key<marker_audio, key_event::MARKER_AUDIO_TOGGLE>),
     hotspot(297, 55, 50, 30, CURSOR_HAND, own_key<ics_on>),
-    hotspot(359, 15, 50, 30, CURSOR_HAND, receiver_key<adf_audio, ADF_AUDIO_TOGGLE>),
+    hotspot(359, 15, 50, 30, CURSOR_HAND, receiver_key<adf_audio, key_event::ADF_AUDIO_TOGGLE>),
     hotspot(359, 55, 50, 30, CURSOR_HAND, own_key<aux_on>),
     hotspot(420, 15, 50, 30, CURSOR_HAND, dme_key),
     hotspot(420, 55, 50, 30, CURSOR_HAND, own_key<speaker_on>),

@@ -1,11 +1,8 @@
-// The controls both audio panels share: receiver, own and DME keys, the rotary selector's turn, the marker
-// switch; and the named variables they publish. Every key clicks softly, powered or not, and flips what it
-// shows at once; a receiver key also asks the simulation to toggle that receiver, but only while the panel
-// is powered: an unpowered panel cannot switch audio, and the next refresh from the simulation puts the
-// light back.
+// The controls both audio panels share: receiver, own and DME keys, the rotary selector's turn and the
+// marker switch. Every key clicks softly, powered or not, and flips what it shows at once; a receiver key
+// also asks the simulation to toggle that receiver, but only while the panel is powered: an unpowered panel
+// cannot switch audio, and the next refresh from the simulation puts the light back.
 #pragma once
-
-#include "audio_state.h"
 
 namespace {
 
@@ -26,13 +23,6 @@ int32_t GAUGE_CALL own_key(PIXPOINT*, uint32_t)
     play_sound(SOFT_CLICK_SOUND);
     flag = 1 - flag;
     return 0;
-}
-
-// The DME audio of the DME the panel was told to address; none while that is neither 1 nor 2.
-void toggle_selected_dme()
-{
-    if (dme_select == 1) trigger_key_event(DME1_AUDIO_TOGGLE, 0);
-    if (dme_select == 2) trigger_key_event(DME2_AUDIO_TOGGLE, 0);
 }
 
 int32_t GAUGE_CALL dme_key(PIXPOINT*, uint32_t)
@@ -62,19 +52,6 @@ int32_t GAUGE_CALL marker_switch_click(PIXPOINT*, uint32_t)
     if (marker_switch == 1) play_sound(MARKER_TEST_TONE);
     if (marker_switch > 2) marker_switch = 0;
     return 0;
-}
-
-// "nav1" and "nav2": the NAV audio selections for other gauges of the panel.
-void publish_nav_audio()
-{
-    register_var_by_name(&nav1_audio, NAMED_VAR_TYPE_INT32, "nav1");
-    register_var_by_name(&nav2_audio, NAMED_VAR_TYPE_INT32, "nav2");
-}
-
-void withdraw_nav_audio()
-{
-    unregister_var_by_name("nav1");
-    unregister_var_by_name("nav2");
 }
 
 } // namespace

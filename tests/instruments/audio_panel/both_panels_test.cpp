@@ -1,8 +1,8 @@
 // What both audio panels do alike: the marker receiver's lamps and switch, the DME key, the named
 // variables "nav1" and "nav2", and the two side by side on one panel.
 #include "audio_fixture.h"
-#include "qt1m_faceplate.h"
-#include "qt5_faceplate.h"
+#include "audio_panel/qt1m/numbering.h"
+#include "audio_panel/qt5/numbering.h"
 
 #include "flight_file.h"
 #include "bitmap_source.h"
@@ -11,8 +11,6 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-
-using namespace audio;
 
 namespace {
 
@@ -44,21 +42,20 @@ protected:
 
     void SetUp() override
     {
-        panel.sim().set(t::BUS_POWER, 1.0);
+        at_hand = &aud;
+        panel.sim().set(token::BUS_POWER, 1.0);
         panel.frame();
     }
 
     void switch_on()
     {
-        panel.click(aud, build.switch_on);
-        panel.frame();
-        new_events();
-        new_sounds();
+        press(build.switch_on);
+        forget();
     }
 };
 
 INSTANTIATE_TEST_SUITE_P(Panels, BothPanels, ::testing::Values(QT1M, QT5),
-                         [](const auto& info) { return std::string(info.param.name).substr(13); });
+                         [](const auto& info) { return std::string(info.param.name).substr(12); });
 
 // LO, TEST, HI, LO: each click moves the lever one place while powered; reaching TEST sounds the marker
 // tones and lights all three lamps. Without power the lever stays, and at TEST the tones sound again.
@@ -67,21 +64,20 @@ TEST_P(BothPanels, MarkerSwitchAndTestTone)
     switch_on();
     struct Click { double bus; Sounds sounds; int lever_frame, lamps; };
     const Click clicks[] = {
-        {0, {CLICK}, 1, 0},              // unpowered: stays at LO
-        {1, {CLICK, TEST_TONE}, 2, 4},   // TEST
-        {1, {CLICK}, 0, 0},              // HI
-        {1, {CLICK}, 1, 0},              // LO
-        {1, {CLICK, TEST_TONE}, 2, 4},   // TEST again
-        {0, {CLICK, TEST_TONE}, 2, 0},   // unpowered at TEST: the tones again, the lamps dark
-        {1, {CLICK}, 0, 0},              // HI
+        {0, {CLICK_SOUND}, 1, 0},                     // unpowered: stays at LO
+        {1, {CLICK_SOUND, MARKER_TEST_TONE}, 2, 4},   // TEST
+        {1, {CLICK_SOUND}, 0, 0},                     // HI
+        {1, {CLICK_SOUND}, 1, 0},                     // LO
+        {1, {CLICK_SOUND, MARKER_TEST_TONE}, 2, 4},   // TEST again
+        {0, {CLICK_SOUND, MARKER_TEST_TONE}, 2, 0},   // unpowered at TEST: the tones again, the lamps dark
+        {1, {CLICK_SOUND}, 0, 0},                     // HI
     };
     for (const Click& c : clicks) {
-        panel.sim().set(t::BUS_POWER, c.bus);
+        panel.sim().set(token::BUS_POWER, c.bus);
         panel.frame();
         new_sounds();
-        panel.click(aud, build.marker_switch);
+        press(build.marker_switch);
         EXPECT_EQ(new_sounds(), c.sounds);
-        panel.frame();
         if (build.lever) EXPECT_FRAME(aud, build.lever, c.lever_frame);
         EXPECT_FRAME(aud, build.marker_lamps, c.lamps);
     }
@@ -103,8 +99,8 @@ TEST_P(BothPanels, MarkerLampsFollowTheReceiver)
     for (const Case& c : cases) {
         VAR_VALUE raw{};
         raw.f = c.beacon;
-        panel.sim().hold(t::MARKER, raw);   // what the receiver reports, whatever it is
-        panel.sim().set(t::BUS_POWER, c.bus);
+        panel.sim().hold(token::MARKER, raw);   // what the receiver reports, whatever it is
+        panel.sim().set(token::BUS_POWER, c.bus);
         panel.frame();
         EXPECT_FRAME(aud, build.marker_lamps, c.frame) << "beacon " << c.beacon << ", bus " << c.bus;
     }
@@ -116,16 +112,20 @@ TEST_P(BothPanels, DmeKeyAddressesTheDmeTheHiddenElementRead)
 {
     switch_on();
     struct Case { int32_t select; Events sent; const char* text; };
-    for (const Case& c : {Case{1, {DME1}, "1"}, {2, {DME2}, "2"}, {0, {}, "0"}, {3, {}, "3"}, {-1, {}, "-1"}}) {
-        panel.sim().set(t::MARKER_DME_SELECT, c.select);
+    const Case cases[] = {
+        {1, {key_event::DME1_AUDIO_TOGGLE}, "1"}, {2, {key_event::DME2_AUDIO_TOGGLE}, "2"},
+        {0, {}, "0"}, {3, {}, "3"}, {-1, {}, "-1"},
+    };
+    for (const Case& c : cases) {
+        panel.sim().set(token::MARKER_DME_SELECT, c.select);
         panel.frame();
         new_events();
-        panel.click(aud, build.dme_key);
+        press(build.dme_key);
         EXPECT_EQ(new_events(), c.sent) << "DME select " << c.select;
-        EXPECT_EQ(new_sounds(), Sounds{SOFT_CLICK});
+        EXPECT_EQ(new_sounds(), Sounds{SOFT_CLICK_SOUND});
         EXPECT_HIDDEN(aud, build.dme_source, true);
         EXPECT_TEXT(aud, build.dme_source, c.text);
-        panel.sim().set(t::DME_AUDIO, 0.0);
+        panel.sim().set(token::DME_AUDIO, 0.0);
         panel.frame();
     }
 }
@@ -138,7 +138,7 @@ TEST_P(BothPanels, NavAudioPublishedForOtherGauges)
     EXPECT_EQ(names.read("nav1"), 0);
     EXPECT_EQ(names.read("nav2"), 0);
     switch_on();
-    select_in_sim({t::NAV2_AUDIO});
+    select_in_sim({token::NAV2_AUDIO});
     panel.frame();
     EXPECT_EQ(names.read("nav1"), 0);
     EXPECT_EQ(names.read("nav2"), 1);
@@ -147,7 +147,7 @@ TEST_P(BothPanels, NavAudioPublishedForOtherGauges)
     EXPECT_EQ(names.read("nav1"), 1) << "the key answers at once";
     panel.frames(2);
     EXPECT_EQ(names.read("nav1"), 1);
-    panel.sim().set(t::NAV1_AUDIO, 0.0);   // the simulation has the last word
+    panel.sim().set(token::NAV1_AUDIO, 0.0);   // the simulation has the last word
     panel.frame();
     EXPECT_EQ(names.read("nav1"), 0);
 
@@ -158,8 +158,8 @@ TEST_P(BothPanels, NavAudioPublishedForOtherGauges)
     panel.frame();
     EXPECT_EQ(names.read("nav2"), 1);
     new_events();
-    panel.click(aud, build.nav1_key);
-    EXPECT_EQ(new_events(), Events{NAV1}) << "still switched on after the new install";
+    press(build.nav1_key);
+    EXPECT_EQ(new_events(), Events{key_event::NAV1_AUDIO_TOGGLE}) << "still switched on after the new install";
 }
 
 // Flying the default flight down the approach: the lamps light middle, then inner (runway 28R has no outer
@@ -172,8 +172,8 @@ TEST_P(BothPanels, MarkerLampsOnTheDefaultApproach)
     for (int i = 0; i < 54 * 60 * 18; ++i) {
         panel.frame();
         const int lamp = aud.element(build.marker_lamps).frame;
-        const bool powered = panel.sim().number(t::BUS_POWER) == 1.0;
-        ASSERT_EQ(lamp, powered ? static_cast<int>(panel.sim().number(t::MARKER)) : 0) << "frame " << i;
+        const bool powered = panel.sim().number(token::BUS_POWER) == 1.0;
+        ASSERT_EQ(lamp, powered ? static_cast<int>(panel.sim().number(token::MARKER)) : 0) << "frame " << i;
         if (seen.empty() || seen.back() != lamp) seen.push_back(lamp);
     }
     EXPECT_EQ(seen, (std::vector<int>{0, 2, 0, 3, 0}));
@@ -190,7 +190,7 @@ TEST(AudioPanels, BothOnOnePanel)
                                         "gauge01=AUD_Corvane_QT5!AUD_Corvane_QT5, 0, 124, 600, 123\n";
     host::Panel panel;
     host::load_panel(panel, host::read_panel_config(dir / "panel.cfg"), {std::filesystem::path(GAUGE_DIR)});
-    panel.sim().set(t::BUS_POWER, 1.0);
+    panel.sim().set(token::BUS_POWER, 1.0);
     panel.frame();
     host::Gauge& qt1m = panel.gauge("AUD_Corvane_QT1M");
     host::Gauge& qt5 = panel.gauge("AUD_Corvane_QT5");
@@ -198,7 +198,7 @@ TEST(AudioPanels, BothOnOnePanel)
     panel.click(qt5, audio_panel_qt5::VOLUME_RIGHT);
     panel.frames(3);
     EXPECT_FRAME(qt5, audio_panel_qt5::MKR_LAMP, 0) << "the QT1M at OFF switched off what the QT5's reset selected";
-    EXPECT_EQ(panel.sim().number(t::MARKER_AUDIO), 0.0);
+    EXPECT_EQ(panel.sim().number(token::MARKER_AUDIO), 0.0);
 
     panel.click(qt1m, audio_panel_qt1m::ROTARY_CLOCKWISE);
     panel.click(qt5, audio_panel_qt5::MKR_KEY);
@@ -209,7 +209,7 @@ TEST(AudioPanels, BothOnOnePanel)
     EXPECT_FRAME(qt5, audio_panel_qt5::ROTARY_SELECTOR, 0);
 
     // Both publish "nav1" and "nav2"; killing one leaves the other's publication.
-    panel.sim().set(t::NAV2_AUDIO, 1.0);
+    panel.sim().set(token::NAV2_AUDIO, 1.0);
     panel.frame();
     panel.kill(qt5);
     EXPECT_EQ(panel.named_vars().read("nav2"), 1) << "the QT1M's, still installed";

@@ -1,5 +1,6 @@
 // The audio panel's faceplate and hotspot numbers, in drawing and table order, so that code, tests and
-// traces can name "the N1 light" instead of a bare number.
+// traces can name "the N1 light" instead of a bare number; and its rotary selector's positions, which are
+// also the frames of the selector's picture.
 #pragma once
 
 namespace audio_panel_qt1m {

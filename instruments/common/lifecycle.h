@@ -20,15 +20,19 @@ struct Lifecycle {
     void (*kill)() = nullptr;       // service 12: withdraw what install published
 };
 
+// Whether the instrument has the step (asked through a function, so that a step given is not warned about
+// as an address that is never null).
+constexpr bool has_step(void (*step)()) { return step != nullptr; }
+
 template <const Lifecycle& lifecycle>
 void GAUGE_CALL service_callback(GAUGEHDR*, int32_t service_id, uint32_t)
 {
     switch (service_id) {
     case PANEL_SERVICE_PRE_INSTALL:
-        if (lifecycle.install) lifecycle.install();
+        if constexpr (has_step(lifecycle.install)) lifecycle.install();
         break;
     case PANEL_SERVICE_PRE_INITIALIZE:
-        if (lifecycle.initialize) lifecycle.initialize();
+        if constexpr (has_step(lifecycle.initialize)) lifecycle.initialize();
         break;
     case PANEL_SERVICE_PRE_UPDATE:
         lifecycle.update();
@@ -37,7 +41,7 @@ void GAUGE_CALL service_callback(GAUGEHDR*, int32_t service_id, uint32_t)
         if (take_one_time_reset()) lifecycle.reset_state();
         break;
     case PANEL_SERVICE_PRE_KILL:
-        if (lifecycle.kill) lifecycle.kill();
+        if constexpr (has_step(lifecycle.kill)) lifecycle.kill();
         break;
     default:
         break;

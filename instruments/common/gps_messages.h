@@ -41,6 +41,19 @@ constexpr double ARRIVAL_WINDOW_TO_H = 0.0109;
     return false;
 }
 
+// MSG: the first press shows a message that waits, the next acknowledges what is shown and drops the
+// message. True when it acknowledged.
+[[maybe_unused]] bool press_msg(int32_t& msg_code, int32_t& msg_view)
+{
+    if (msg_view == 0 && msg_code > NO_MESSAGE) {
+        msg_view = 1;
+        return false;
+    }
+    msg_view = 0;
+    msg_code = NO_MESSAGE;
+    return true;
+}
+
 // The service calls that publish and withdraw the message code `published` (Lifecycle's install and kill).
 template <int32_t& published>
 void publish_send_msg()

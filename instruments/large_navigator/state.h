@@ -5,85 +5,78 @@
 
 #include <cstdint>
 
+#include "common/gps_messages.h"
+#include "common/gps_solution_vars.h"
+#include "common/gps_timers.h"
+
 namespace {
 
 // ---- Module variables, refreshed in this order at the start of every update ---------------------------
 
-enum ModuleVarIndex : int {
-    VAR_BUS_POWER,          // 773
-    VAR_BEARING,            // 836 radians to the TO waypoint
-    VAR_DISTANCE,           // 835 metres to the TO waypoint
-    VAR_CROSS_TRACK,        // 837 metres, positive: the desired track lies to the right
-    VAR_GROUND_SPEED,       // 832 metres per second
-    VAR_UNUSED_834,         // 834
-    VAR_DESIRED_TRACK,      // 838 radians
-    VAR_UNUSED_2,           // 2
-    VAR_HEIGHT_TERM,        // 614 metres
-    VAR_SIMULATION_TIME,    // 604 seconds
-    VAR_UTC_HOUR,           // 6
-    VAR_UTC_MINUTE,         // 7
-    VAR_LATITUDE,           // 827 111130.555557 per degree
-    VAR_LONGITUDE,          // 828 11930430 per degree
-    VAR_EMPTY,              // 0
-    VAR_TICKS,              // 1, 18 a second
-    VAR_CLOCK_SECOND,       // 5
-    VAR_UNUSED_875,         // 875
-    VAR_BARO_ALTITUDE,      // 74 feet
-    VAR_ALTIMETER_SETTING,  // 75 millibars
-    VAR_ENCODER_ALTITUDE,   // 73 metres
-    VAR_VERTICAL_SPEED,     // 65 1/256 metre per second
-    VAR_WIND_DIRECTION,     // 344
-    VAR_HEADING,            // 81 degrees
-    VAR_WIND_SPEED,         // 343
-    VAR_AIRSPEED,           // 61
+// After the GPS solution, its clocks and the position (common/gps_solution_vars.h), the air data.
+enum ModuleVar : int {
+    VAR_UNREAD_COM2_TRANSMIT = GPS_SOLUTION_VAR_COUNT,
+    VAR_BARO_ALTITUDE,      // feet
+    VAR_ALTIMETER_SETTING,  // millibars
+    VAR_ENCODER_ALTITUDE,   // metres
+    VAR_VERTICAL_SPEED,     // 1/256 metre per second
+    VAR_WIND_DIRECTION,
+    VAR_HEADING,
+    VAR_WIND_SPEED,
+    VAR_AIRSPEED,           // the same unit as the wind speed
     MODULE_VAR_COUNT,
 };
 
 MODULE_VAR module_vars[] = {
-    module_var(773), module_var(836), module_var(835), module_var(837), module_var(832), module_var(834),
-    module_var(838), module_var(2),   module_var(614), module_var(604), module_var(6),   module_var(7),
-    module_var(827), module_var(828), module_var(0),   module_var(1),   module_var(5),   module_var(875),
-    module_var(74),  module_var(75),  module_var(73),  module_var(65),  module_var(344), module_var(81),
-    module_var(343), module_var(61),
+    GPS_SOLUTION_MODULE_VARS,
+    module_var(token::COM2_TRANSMIT), module_var(token::INDICATED_ALTITUDE), module_var(token::ALTIMETER_SETTING),
+    module_var(token::PRESSURE_ALTITUDE), module_var(token::VERTICAL_SPEED), module_var(token::WIND_DIRECTION),
+    module_var(token::HEADING), module_var(token::WIND_SPEED), module_var(token::AIRSPEED),
 };
 static_assert(std::size(module_vars) == MODULE_VAR_COUNT, "module variables and their numbering disagree");
 
-// A module variable as the last update left it.
-double sim(ModuleVarIndex v) { return module_vars[v].var_value.f; }
+// ---- Modes --------------------------------------------------------------------------------------------
+
+// What `page_group` holds: a step of the self-test, or the group of pages the outer ring has selected.
+// The ring steps the group by 10; turned during the self-test it moves the step by 10 too, leaving the
+// screen bare (11, 12, 13, 21, ...) until the ring brings a group back.
+enum PageGroup : int32_t {
+    SELF_TEST_DARK = 0,             // the screen dark until the self-test starts again
+    SELF_TEST_BANNER = 1,
+    SELF_TEST_IN_PROGRESS = 2,
+    SELF_TEST_PASSED = 3,
+    NAVIGATION_PAGES = 10,
+    ALTITUDE_PAGES = 20,
+    POSITION_PAGE = 30,
+    TIMER_PAGE = 40,
+};
+constexpr int32_t PAGE_GROUP_STEP = 10;
+constexpr int32_t LAST_NAVIGATION_PAGE = 8;
+constexpr int32_t LAST_ALTITUDE_PAGE = 4;
+
+// The self-test screen shows the step in progress.
+static_assert(int{SCREEN_BANNER} == SELF_TEST_BANNER && int{SCREEN_TEST_IN_PROGRESS} == SELF_TEST_IN_PROGRESS &&
+              int{SCREEN_TEST_PASSED} == SELF_TEST_PASSED, "self-test screens and steps disagree");
 
 // ---- State variables ----------------------------------------------------------------------------------
 
 int32_t bus_power = 0;
 int32_t power_switch = 0;       // 0 off, 1 on
 int32_t powered = 0;
-int32_t page_group = 0;         // 0 to 3 self-test steps; 10 navigation, 20 altitude, 30 position, 40 timer
+int32_t page_group = 0;         // PageGroup
 int32_t sub_page = 0;
 int32_t test_target = 0;        // tick count at which the current self-test step ends
 int32_t gps_knobs = 0;          // 1: the dual knob drives the pages; 0: it tunes the COM radio
 int32_t edit_mode = 0;
-int32_t cursor_field = 0;       // timer page 1 h, 2 min, 3 s; UTC page 1 h, 2 min
-int32_t msg_code = 0;           // 0 none, 1 count-down expired, 2 empty TO waypoint, 3 arrival
+int32_t cursor_field = 0;       // TimeField: timer page hours, minutes, seconds; UTC page hours, minutes
+int32_t msg_code = 0;           // GpsMessage
 int32_t msg_view = 0;
 int32_t published_msg = 0;      // "send_msg"
 int32_t gps_flags = 0;
 int32_t to_valid = 0;
 int32_t blink_on = 0;
 
-int32_t flight_start = 0;
-int32_t flight_running = 0;
-int32_t flight_secs = 0;
-int32_t flight_hours = 0;
-int32_t flight_minutes = 0;
-
-int32_t cd_hours_set = 0;
-int32_t cd_minutes_set = 0;
-int32_t cd_seconds_set = 0;
-int32_t cd_remaining = 0;
-int32_t cd_running = 0;
-int32_t cd_end = 0;
-int32_t cd_hours = 0;
-int32_t cd_minutes = 0;
-int32_t cd_seconds = 0;
+// The flight timer and the count-down: common/gps_timers.h.
 
 float   ete_hours = 0.0f;
 int32_t ete_minutes = 0;
@@ -100,30 +93,28 @@ int32_t end_alt = 0;            // hundreds of feet
 int32_t com_key_count = 0;      // 0, 1 COM mode selected, 2 pressed again
 int32_t monitor_on = 0;
 
-// Every state variable's start value; the hold and descent end altitudes start from the barometric
-// altitude the last update read.
+constexpr double END_ALTITUDE_ABOVE_FT = 2000.0;
+
+// Every state variable's start value; the hold altitude starts at the barometric altitude the last update
+// read, the descent's end altitude 2000 ft above it.
 void reset_state()
 {
     bus_power = 0;
     power_switch = 0;
     powered = 0;
-    page_group = 0;
+    page_group = SELF_TEST_DARK;
     sub_page = 0;
     test_target = 0;
     gps_knobs = 0;
     edit_mode = 0;
-    cursor_field = 0;
-    msg_code = 0;
+    cursor_field = NO_FIELD;
+    msg_code = NO_MESSAGE;
     msg_view = 0;
     published_msg = 0;
     gps_flags = 0;
     to_valid = 0;
     blink_on = 0;
-    flight_start = flight_running = flight_secs = flight_hours = flight_minutes = 0;
-    cd_hours_set = 0;
-    cd_minutes_set = 3;
-    cd_seconds_set = 0;
-    cd_remaining = cd_running = cd_end = cd_hours = cd_minutes = cd_seconds = 0;
+    reset_timers();
     ete_hours = 0.0f;
     ete_minutes = 0;
     track_deg = 0;
@@ -132,7 +123,7 @@ void reset_state()
     lon_deg = 0;
     lon_min = 0.0f;
     hold_alt = truncate_to_int(sim(VAR_BARO_ALTITUDE) / 100.0);
-    end_alt = truncate_to_int((sim(VAR_BARO_ALTITUDE) + 2000.0) / 100.0);
+    end_alt = truncate_to_int((sim(VAR_BARO_ALTITUDE) + END_ALTITUDE_ABOVE_FT) / 100.0);
     com_key_count = 0;
     monitor_on = 0;
 }

@@ -270,49 +270,41 @@ FLOAT64 GAUGE_CALL countdown_cursor_cb(ELEMENT_ICON* e)
 // Two rows of bars slide out from under masks of the window's colour on either side of the aircraft
 // symbol, 10.2 pixels per nautical mile off track, full scale at 5 nm.
 
-bool right_bar_shown()
+enum BarSide : int { LEFT_BAR_SIDE = -1, RIGHT_BAR_SIDE = +1 };
+
+// How far the bar of a side slides out: the cross-track error towards that side, up to full scale.
+template <BarSide side>
+double bar_displacement()
 {
-    return on_page(1) && gps_mode() && std::fmin(cross_track_nm, BAR_LIMIT_NM) > 0.0;
+    if constexpr (side == RIGHT_BAR_SIDE) return std::fmin(cross_track_nm, BAR_LIMIT_NM);
+    else return std::fmax(cross_track_nm, -BAR_LIMIT_NM);
 }
 
-bool left_bar_shown()
+// A side's bar and its mask show while the aircraft is off course towards that side.
+template <BarSide side>
+bool bar_shown()
 {
-    return on_page(1) && gps_mode() && std::fmax(cross_track_nm, -BAR_LIMIT_NM) < 0.0;
+    return on_page(1) && gps_mode() && bar_displacement<side>() * static_cast<int>(side) > 0.0;
 }
 
-FLOAT64 GAUGE_CALL right_bar_x_cb(ELEMENT_SLIDER* e)
+template <BarSide side>
+FLOAT64 GAUGE_CALL bar_x_cb(ELEMENT_SLIDER* e)
 {
-    show(e, right_bar_shown());
-    return std::fmin(cross_track_nm, BAR_LIMIT_NM);
+    show(e, bar_shown<side>());
+    return bar_displacement<side>();
 }
 
-FLOAT64 GAUGE_CALL right_bar_y_cb(ELEMENT_SLIDER* e)
+template <BarSide side>
+FLOAT64 GAUGE_CALL bar_y_cb(ELEMENT_SLIDER* e)
 {
-    show(e, right_bar_shown());
+    show(e, bar_shown<side>());
     return e->source_var_y.var_value.f;
 }
 
-FLOAT64 GAUGE_CALL right_bar_mask_cb(ELEMENT_ICON* e)
+template <BarSide side>
+FLOAT64 GAUGE_CALL bar_mask_cb(ELEMENT_ICON* e)
 {
-    show(e, right_bar_shown());
-    return own_value(e);
-}
-
-FLOAT64 GAUGE_CALL left_bar_x_cb(ELEMENT_SLIDER* e)
-{
-    show(e, left_bar_shown());
-    return std::fmax(cross_track_nm, -BAR_LIMIT_NM);
-}
-
-FLOAT64 GAUGE_CALL left_bar_y_cb(ELEMENT_SLIDER* e)
-{
-    show(e, left_bar_shown());
-    return e->source_var_y.var_value.f;
-}
-
-FLOAT64 GAUGE_CALL left_bar_mask_cb(ELEMENT_ICON* e)
-{
-    show(e, left_bar_shown());
+    show(e, bar_shown<side>());
     return own_value(e);
 }
 

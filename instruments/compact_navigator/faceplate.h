@@ -121,14 +121,14 @@ ELEMENT_STRING countdown_seconds_text = line_text(faceplate.after(COUNTDOWN_SECO
 ELEMENT_ICON countdown_cursor = icon(faceplate.after(COUNTDOWN_CURSOR, countdown_cursor),
                                      profile::COUNTDOWN_CURSOR_BITMAP, 444, 17, SECONDS_FIELD + 1, countdown_cursor_cb);
 // Page 1: the deviation bar.
-ELEMENT_SLIDER right_bar = deviation_bar(faceplate.after(RIGHT_BAR, right_bar), 0x1300, 27, right_bar_x_cb,
-                                         right_bar_y_cb);
+ELEMENT_SLIDER right_bar = deviation_bar(faceplate.after(RIGHT_BAR, right_bar), 0x1300, 27, bar_x_cb<RIGHT_BAR_SIDE>,
+                                         bar_y_cb<RIGHT_BAR_SIDE>);
 ELEMENT_ICON right_bar_mask = icon(faceplate.after(RIGHT_BAR_MASK, right_bar_mask), 0x1500, 71, 27, 2,
-                                   right_bar_mask_cb);
-ELEMENT_SLIDER left_bar = deviation_bar(faceplate.after(LEFT_BAR, left_bar), 0x1600, 142, left_bar_x_cb,
-                                        left_bar_y_cb);
+                                   bar_mask_cb<RIGHT_BAR_SIDE>);
+ELEMENT_SLIDER left_bar = deviation_bar(faceplate.after(LEFT_BAR, left_bar), 0x1600, 142, bar_x_cb<LEFT_BAR_SIDE>,
+                                        bar_y_cb<LEFT_BAR_SIDE>);
 ELEMENT_ICON left_bar_mask = icon(faceplate.after(LEFT_BAR_MASK, left_bar_mask), 0x1700, 142, 27, 2,
-                                  left_bar_mask_cb);
+                                  bar_mask_cb<LEFT_BAR_SIDE>);
 ELEMENT_ICON aircraft_symbol = icon(faceplate.after(AIRCRAFT_SYMBOL, aircraft_symbol), 0x1400, 131, 26, 2,
                                     aircraft_symbol_cb);
 

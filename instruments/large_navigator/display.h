@@ -35,6 +35,7 @@ FLOAT64 GAUGE_CALL power_knob_cb(ELEMENT_ICON*)
     return power_switch == 1 ? 1.0 : 0.0;
 }
 
+// The banner, the software test or its result on the screen.
 bool in_self_test() { return page_group >= SELF_TEST_BANNER && page_group <= SELF_TEST_PASSED; }
 
 // MSG flashes over the first soft key while a message waits; the double arrow stands over the COM key in
@@ -43,7 +44,7 @@ FLOAT64 GAUGE_CALL label_strip_cb(ELEMENT_ICON*)
 {
     const int32_t c = com_key_count;
     int frame;
-    if (msg_code > 0) {
+    if (msg_code > NO_MESSAGE) {
         if (blink_on == 1) frame = c == 0 ? LABELS_MSG : LABELS_MSG_AND_TRANSFER;
         else frame = c == 0 ? LABELS_NONE : LABELS_TRANSFER;
     } else {

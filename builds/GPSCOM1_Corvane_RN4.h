@@ -3,13 +3,15 @@
 
 #include <cstdint>
 
-#define NAVIGATOR_COM_SECTION 1
+#include "common/com_receiver.h"
+#include "common/gps_units.h"
+#include "common/simulation_ids.h"
 
 namespace profile {
 
 constexpr char GAUGE_NAME[] = "GPSCOM1_Corvane_RN4";
 
-constexpr int32_t BACKGROUND_BITMAP = 256;   // 0x100
+constexpr int32_t BACKGROUND_BITMAP = 0x100;
 
 // Fonts of the displays in which the builds differ.
 constexpr char ETE_MINUTES_FONT[]   = "Glass Gauge";
@@ -18,15 +20,10 @@ constexpr char ALTIMETER_FONT[]     = "Glass";
 constexpr char ENCODER_ALT_FONT[]   = "Glass";
 
 // The wind angle goes to the track computation in whole degrees.
-constexpr bool WIND_ANGLE_UNROUNDED = false;
+constexpr WindAngle WIND_ANGLE = WindAngle::WHOLE_DEGREES;
 
-constexpr int32_t ACTIVE_FREQUENCY  = 23;    // 0x17
-constexpr int32_t STANDBY_FREQUENCY = 617;   // 0x269
-
-constexpr uint32_t STANDBY_MHZ_DOWN = 65636; // 0x10064
-constexpr uint32_t STANDBY_MHZ_UP   = 65637; // 0x10065
-constexpr uint32_t STANDBY_KHZ_DOWN = 65638; // 0x10066
-constexpr uint32_t STANDBY_KHZ_UP   = 65639; // 0x10067
-constexpr uint32_t SWAP             = 66372; // 0x10344
+// The COM section shows and tunes the COM1 receiver.
+constexpr bool HAS_COM_SECTION = true;
+constexpr ComReceiver COM_RECEIVER = COM1_RECEIVER;
 
 } // namespace profile

@@ -3,21 +3,36 @@
 
 #include <cstdint>
 
-#define COMPACT_NAVIGATOR_HAS_COM 1
+#include "common/com_receiver.h"
+#include "common/simulation_ids.h"
 
 namespace profile {
 
 constexpr char GAUGE_NAME[] = "GPSCOM2_Corvane_QT8";
 
-constexpr int32_t ACTIVE_FREQUENCY  = 870;   // 0x366
-constexpr int32_t STANDBY_FREQUENCY = 871;   // 0x367
+// The COM section shows and tunes the COM2 receiver.
+constexpr bool HAS_COM_SECTION = true;
+constexpr ComReceiver COM_RECEIVER = COM2_RECEIVER;
 
-constexpr uint32_t STANDBY_MHZ_DOWN = 66436; // 0x10384
-constexpr uint32_t STANDBY_MHZ_UP   = 66437; // 0x10385
-constexpr uint32_t STANDBY_KHZ_DOWN = 66438; // 0x10386
-constexpr uint32_t STANDBY_KHZ_UP   = 66440; // 0x10388
-constexpr uint32_t SWAP             = 66444; // 0x1038C
+// The air data, in the order the table of module variables refreshes them.
+constexpr int32_t AIR_DATA_TOKENS[4] = {token::WIND_DIRECTION, token::HEADING, token::WIND_SPEED, token::AIRSPEED};
+
+// Power is the bus value 1.0 exactly, and only 0.0 exactly is a power failure.
+constexpr bool BUS_POWER_TRUNCATED = false;
+
+// Where the texts the two faceplates place differently start on the display line.
+constexpr int32_t DISTANCE_PAGE_2_X    = 187;
+constexpr int32_t TRACK_ERROR_PAGE_3_X = 187;
+constexpr int32_t MIN_SAFE_ALTITUDE_X  = 304;
+constexpr int32_t UTC_MINUTES_X        = 426;
+constexpr int32_t UTC_CAPTION_X        = 314;
+constexpr int32_t PDOP_CAPTION_X       = 448;
+constexpr int32_t COUNTDOWN_MINUTES_X  = 488;
+
+// The bitmaps the two faceplates number differently.
+constexpr int32_t GPS_MODE_MARKER_BITMAP  = 0x1900;
+constexpr int32_t COUNTDOWN_CURSOR_BITMAP = 0x1800;
+constexpr int32_t SELF_TEST_BITMAP        = 0x2000;
+constexpr int32_t MESSAGE_BITMAP          = 0x2300;
 
 } // namespace profile
-
-#include "gpscom_layout.h"

@@ -9,11 +9,13 @@
 //   bcd_frequency.h      the frequency text of every COM and NAV display
 //   emergency_channel.h  the key that puts a COM radio on 121.50 MHz
 //   lifecycle.h          the service calls: update, one-time reset, named variables
+//   build_sections.h     a build without a section of its family: its chain and hotspot table
 #pragma once
 
 #include "gauge_module.h"
 
 #include "bcd_frequency.h"
+#include "build_sections.h"
 #include "colours.h"
 #include "emergency_channel.h"
 #include "lifecycle.h"

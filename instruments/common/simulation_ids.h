@@ -10,7 +10,9 @@
 namespace token {
 
 
+constexpr int32_t NONE             = 0;     // an empty entry of a table: nothing is read
 constexpr int32_t TICKS            = 1;     // frames since the start, 18 a second
+constexpr int32_t NAVIGATOR_UNREAD_2 = 2;   // refreshed with the GPS navigators' tables, never read; not supplied
 constexpr int32_t CLOCK_SECOND     = 5;     // second of the UTC clock, 0 to 59
 constexpr int32_t UTC_HOUR         = 6;
 constexpr int32_t UTC_MINUTE       = 7;
@@ -53,6 +55,7 @@ constexpr int32_t LATITUDE         = 827;   // 111130.555557 per degree, north p
 constexpr int32_t LONGITUDE        = 828;   // 11930430 per degree, east positive
 constexpr int32_t GPS_FLAGS        = 831;   // 64 while the GPS has no TO waypoint, else 0
 constexpr int32_t GPS_GROUND_SPEED = 832;   // metres per second
+constexpr int32_t NAVIGATOR_UNREAD_834 = 834;  // refreshed with the GPS navigators' tables, never read; not supplied
 constexpr int32_t GPS_DISTANCE     = 835;   // metres to the TO waypoint
 constexpr int32_t GPS_BEARING      = 836;   // radians, true bearing to the TO waypoint
 constexpr int32_t GPS_CROSS_TRACK  = 837;   // metres, positive when the desired track lies to the right

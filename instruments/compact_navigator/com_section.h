@@ -1,34 +1,32 @@
 // The COM transceiver of the COM builds: the active and standby frequencies on the left of the line in COM
 // mode, the dual knob tuning the standby frequency, the transfer key, the COM key and the COM monitor on
-// the SYS key with its lamp. The frequency text is the COM radio's own.
+// the SYS key with its lamp. The GPS-only build compiles this section and never reaches it.
 #pragma once
 
 #include <cstdint>
 
+#include "common/com_mode.h"
+#include "common/frequency_display.h"
 
 namespace {
 
-constexpr uint32_t MONITOR_ON  = 66513;   // 0x103D1
-constexpr uint32_t MONITOR_OFF = 66514;   // 0x103D2
+static_assert(receiver_named(profile::HAS_COM_SECTION, profile::COM_RECEIVER),
+              "a build with the COM section names its receiver");
 
 bool com_frequencies_shown()
 {
-    return powered == 1 && gps_knobs == 0 && screen_stage == 0;
+    return in_com_mode(powered, gps_knobs) && screen_stage == PAGES_SHOWN;
 }
 
 FLOAT64 GAUGE_CALL active_frequency_cb(ELEMENT_STRING* e)
 {
-    const float mhz = bcd_frequency_mhz(e->source_var[0].var_value.i);
-    show(e, com_frequencies_shown());
-    write_text(e, "%3.2f", mhz);
+    write_frequency(e, com_frequencies_shown(), "%3.2f");
     return 13.0;
 }
 
 FLOAT64 GAUGE_CALL standby_frequency_cb(ELEMENT_STRING* e)
 {
-    const float mhz = bcd_frequency_mhz(e->source_var[0].var_value.i);
-    show(e, com_frequencies_shown());
-    write_text(e, "s%3.2f", mhz);
+    write_frequency(e, com_frequencies_shown(), "s%3.2f");
     return 13.0;
 }
 
@@ -38,16 +36,16 @@ FLOAT64 GAUGE_CALL sys_lamp_cb(ELEMENT_ICON* e)
     return own_value(e);
 }
 
-// The dual knob tunes the standby frequency in COM mode, silently.
-void tune_standby(uint32_t event)
+// The knobs tune the standby frequency in COM mode.
+void tune_com(uint32_t standby_event)
 {
-    if (powered == 1 && gps_knobs == 0) trigger_key_event(event, 0);
+    tune_in_com_mode<profile::HAS_COM_SECTION>(powered, gps_knobs, standby_event);
 }
 
+// The transfer key swaps the frequencies in COM mode.
 int32_t GAUGE_CALL transfer_key(PIXPOINT*, uint32_t)
 {
-    play_sound(SOFT_CLICK_SOUND);
-    if (powered == 1 && gps_knobs == 0) trigger_key_event(profile::SWAP, 0);
+    transfer_in_com_mode<profile::HAS_COM_SECTION>(powered, gps_knobs, profile::COM_RECEIVER);
     return 0;
 }
 
@@ -55,7 +53,7 @@ int32_t GAUGE_CALL transfer_key(PIXPOINT*, uint32_t)
 int32_t GAUGE_CALL com_key(PIXPOINT*, uint32_t)
 {
     play_sound(SOFT_CLICK_SOUND);
-    if (powered == 1 && screen_stage == 0) gps_knobs = 0;
+    if (powered == 1 && screen_stage == PAGES_SHOWN) gps_knobs = 0;
     return 0;
 }
 
@@ -63,10 +61,7 @@ int32_t GAUGE_CALL com_key(PIXPOINT*, uint32_t)
 // unpowered it can only switch monitoring off, and says so every time.
 int32_t GAUGE_CALL sys_key(PIXPOINT*, uint32_t)
 {
-    play_sound(SOFT_CLICK_SOUND);
-    edit_mode = 0;
-    monitor_on = (powered == 1 && monitor_on == 0) ? 1 : 0;
-    trigger_key_event(monitor_on == 1 ? MONITOR_ON : MONITOR_OFF, 0);
+    press_navigator_monitor_key(edit_mode, monitor_on, powered);
     return 0;
 }
 

@@ -1,53 +1,41 @@
-// The display line and its surroundings: every element of the faceplate chain, in drawing order, and the
-// callbacks that decide on every draw what each one shows. Texts are written even while hidden.
+// The display line and its surroundings: the callbacks that decide on every draw what each element of the
+// faceplate shows. Texts are written even while hidden.
 #pragma once
 
 #include <cmath>
 #include <cstdint>
 
+#include "common/text_display.h"
+
 namespace {
 
-using namespace compact_navigator;
-
-constexpr uint32_t UTC_CAPTION_YELLOW = 0x7FFFFF;
-constexpr double   BAR_PIXELS_PER_NM  = 10.2;
-constexpr double   BAR_LIMIT_NM       = 5.0;
-constexpr double   TRACK_GATE         = 5.0;   // the track texts need an airspeed above this
-constexpr double   METRES_PER_DEGREE_LATITUDE = 111130.555557;
-constexpr double   LONGITUDE_UNITS_PER_DEGREE = 11930430.0;
+constexpr double BAR_PIXELS_PER_NM = 10.2;
+constexpr double BAR_LIMIT_NM      = 5.0;
 
 // ---- When an element shows ----------------------------------------------------------------------------
 
 // The texts of a page show only while the unit is powered and nothing covers the display.
 bool on_page(int32_t p)
 {
-    return powered == 1 && page == p && screen_stage == 0;
+    return powered == 1 && page == p && screen_stage == PAGES_SHOWN;
 }
 
 // The left part of the display belongs to the COM frequencies in COM mode. The GPS-only build has no COM
 // mode: its pages always own the whole line.
 bool gps_mode()
 {
-    return !COMPACT_NAVIGATOR_HAS_COM || gps_knobs == 1;
+    return !profile::HAS_COM_SECTION || gps_knobs == 1;
 }
 
 bool airspeed_for_track()
 {
-    return sim(token::AIRSPEED) > TRACK_GATE;
+    return track_known(sim(VAR_AIRSPEED));
 }
 
 template <typename Element>
 void show(Element* element, bool shown)
 {
     set_hidden(element->header, !shown);
-}
-
-// Sets the hidden flag, writes the text and returns the number shown.
-[[gnu::format(printf, 3, 0)]] FLOAT64 show_text(ELEMENT_STRING* element, bool shown, const char* format, double value)
-{
-    show(element, shown);
-    write_text(element, format, value);
-    return value;
 }
 
 FLOAT64 own_value(const ELEMENT_ICON* element)
@@ -59,7 +47,7 @@ FLOAT64 own_value(const ELEMENT_ICON* element)
 
 FLOAT64 GAUGE_CALL ete_caption_cb(ELEMENT_STRING* e)
 {
-    return show_text(e, on_page(0) && gps_mode(), "Ete%200.0f", e->source_var[0].var_value.f);
+    return show_text(e, on_page(0) && gps_mode(), "Ete%200.0f", source_value(e));
 }
 
 FLOAT64 GAUGE_CALL ete_hours_cb(ELEMENT_STRING* e)
@@ -93,7 +81,8 @@ FLOAT64 GAUGE_CALL cross_track_cb(ELEMENT_STRING* e)
 
 FLOAT64 GAUGE_CALL desired_track_cb(ELEMENT_STRING* e)
 {
-    desired_track_deg = static_cast<float>(180.0 * sim(token::DESIRED_TRACK) / 3.14);
+    desired_track_deg = static_cast<float>(radians_to_degrees(sim(VAR_DESIRED_TRACK)));
+    // Turned into 0 to 360 in double precision for the text only; the track error takes it as it is.
     const double shown = desired_track_deg < 0.0f ? desired_track_deg + 360.0 : desired_track_deg;
     return show_text(e, on_page(2) && gps_mode(), "Dtk %03.0f", shown);
 }
@@ -103,16 +92,12 @@ FLOAT64 GAUGE_CALL distance_page_2_cb(ELEMENT_STRING* e)
     return show_text(e, on_page(2) && gps_mode(), "%4.1fnm", distance_nm);
 }
 
-// The heading corrected for the drift the crosswind gives, in whole degrees 0 to 360. The angle between
-// wind and heading is taken in radians by the sine, as the factor 180 / 3.14 behind it expects.
+// The heading corrected for the drift the crosswind gives, the wind angle in whole degrees; the texts
+// after it show the same value.
 FLOAT64 GAUGE_CALL track_cb(ELEMENT_STRING* e)
 {
-    const double heading = sim(token::HEADING);
-    const int32_t d = truncate_to_int(sim(token::WIND_DIRECTION) - heading);
-    const double s = std::sin(d * 3.14 / 180.0);
-    track_deg = truncate_to_int((sim(token::WIND_SPEED) / sim(token::AIRSPEED)) * s * 57.324840764331206 + heading);
-    if (track_deg < 0) track_deg += 360;
-    else if (track_deg > 360) track_deg -= 360;
+    track_deg = track_over_ground(sim(VAR_HEADING), sim(VAR_WIND_DIRECTION), sim(VAR_WIND_SPEED), sim(VAR_AIRSPEED),
+                                  WindAngle::WHOLE_DEGREES);
     return show_text(e, on_page(2) && airspeed_for_track(), "Trk %03.0f", track_deg);
 }
 
@@ -149,7 +134,8 @@ FLOAT64 GAUGE_CALL ground_speed_cb(ELEMENT_STRING* e)
 
 FLOAT64 GAUGE_CALL min_safe_altitude_cb(ELEMENT_STRING* e)
 {
-    const float hundreds = static_cast<float>((3.28084 * sim(token::SAFE_HEIGHT_TERM) + 2000.0) / 100.0);
+    const float hundreds =
+        static_cast<float>((FEET_PER_METRE_MSA * sim(VAR_HEIGHT_TERM) + SAFE_ALTITUDE_MARGIN_FT) / 100.0);
     return show_text(e, on_page(4), "MinSafeA %3.0f00", hundreds);
 }
 
@@ -157,7 +143,7 @@ FLOAT64 GAUGE_CALL min_safe_altitude_cb(ELEMENT_STRING* e)
 
 FLOAT64 GAUGE_CALL flight_time_caption_cb(ELEMENT_STRING* e)
 {
-    return show_text(e, on_page(5) && gps_mode(), "Flt Time%200.0f", e->source_var[0].var_value.f);
+    return show_text(e, on_page(5) && gps_mode(), "Flt Time%200.0f", source_value(e));
 }
 
 FLOAT64 GAUGE_CALL flight_hours_cb(ELEMENT_STRING* e)
@@ -174,24 +160,24 @@ FLOAT64 GAUGE_CALL flight_minutes_cb(ELEMENT_STRING* e)
 // cursor on a field after SYS ended the editing, that field stays dark.
 bool utc_field_shown(int32_t field, bool shown_when_not_edited)
 {
-    bool shown = on_page(5) && shown_when_not_edited;
-    if (powered == 1 && page == 5 && edit_mode == 1 && cursor_field == field) shown = blink_on == 1;
+    bool shown = on_page(UTC_PAGE) && shown_when_not_edited;
+    if (powered == 1 && page == UTC_PAGE && edit_mode == 1 && cursor_field == field) shown = blink_on == 1;
     return shown;
 }
 
 FLOAT64 GAUGE_CALL utc_hours_cb(ELEMENT_STRING* e)
 {
-    return show_text(e, utc_field_shown(1, cursor_field != 1), "%02.0f:", sim(token::UTC_HOUR));
+    return show_text(e, utc_field_shown(HOURS_FIELD, cursor_field != HOURS_FIELD), "%02.0f:", sim(VAR_UTC_HOUR));
 }
 
 FLOAT64 GAUGE_CALL utc_minutes_cb(ELEMENT_STRING* e)
 {
-    return show_text(e, utc_field_shown(2, cursor_field < 2), "%02.0f", sim(token::UTC_MINUTE));
+    return show_text(e, utc_field_shown(MINUTES_FIELD, cursor_field < MINUTES_FIELD), "%02.0f", sim(VAR_UTC_MINUTE));
 }
 
 FLOAT64 GAUGE_CALL utc_caption_cb(ELEMENT_STRING* e)
 {
-    return show_text(e, on_page(5), "Time      UTC%200.0f", e->source_var[0].var_value.f);
+    return show_text(e, on_page(UTC_PAGE), "Time      UTC%200.0f", source_value(e));
 }
 
 // ---- Page 6: position and the PDOP caption ------------------------------------------------------------
@@ -199,13 +185,13 @@ FLOAT64 GAUGE_CALL utc_caption_cb(ELEMENT_STRING* e)
 
 FLOAT64 GAUGE_CALL latitude_degrees_cb(ELEMENT_STRING* e)
 {
-    lat_deg = truncate_to_int(sim(token::LATITUDE) / METRES_PER_DEGREE_LATITUDE);
+    lat_deg = truncate_to_int(latitude_degrees(sim(VAR_LATITUDE)));
     return show_text(e, on_page(6) && gps_mode(), "%02.0f\xB0", std::fabs(static_cast<double>(lat_deg)));
 }
 
 FLOAT64 GAUGE_CALL latitude_north_cb(ELEMENT_STRING* e)
 {
-    lat_min = static_cast<float>((sim(token::LATITUDE) / METRES_PER_DEGREE_LATITUDE - lat_deg) * 60.0);
+    lat_min = position_minutes(latitude_degrees(sim(VAR_LATITUDE)), lat_deg);
     return show_text(e, on_page(6) && gps_mode() && lat_min > 0.0f, "%02.2fN", lat_min);
 }
 
@@ -216,14 +202,14 @@ FLOAT64 GAUGE_CALL latitude_south_cb(ELEMENT_STRING* e)
 
 FLOAT64 GAUGE_CALL longitude_degrees_cb(ELEMENT_STRING* e)
 {
-    lon_deg = truncate_to_int(sim(token::LONGITUDE) / LONGITUDE_UNITS_PER_DEGREE);
+    // The whole degrees of the double-precision longitude; the minutes below take the single-precision one.
+    lon_deg = truncate_to_int(longitude_degrees(sim(VAR_LONGITUDE)));
     return show_text(e, on_page(6) && gps_mode(), "%03.0f\xB0", std::fabs(static_cast<double>(lon_deg)));
 }
 
 FLOAT64 GAUGE_CALL longitude_east_cb(ELEMENT_STRING* e)
 {
-    const float degrees = static_cast<float>(sim(token::LONGITUDE) / LONGITUDE_UNITS_PER_DEGREE);
-    lon_min = static_cast<float>((static_cast<double>(degrees) - lon_deg) * 60.0);
+    lon_min = position_minutes(static_cast<float>(longitude_degrees(sim(VAR_LONGITUDE))), lon_deg);
     return show_text(e, on_page(6) && gps_mode() && lon_min > 0.0f, "%02.2fE", lon_min);
 }
 
@@ -238,13 +224,13 @@ FLOAT64 GAUGE_CALL longitude_west_cb(ELEMENT_STRING* e)
 
 FLOAT64 GAUGE_CALL pdop_caption_cb(ELEMENT_STRING* e)
 {
-    return show_text(e, on_page(6), "PDOP 0.0%200.0f", e->source_var[0].var_value.f);
+    return show_text(e, on_page(6), "PDOP 0.0%200.0f", source_value(e));
 }
 
 // A small diamond at the right end of the line: the pages of GPS mode, but not the timer page.
 FLOAT64 GAUGE_CALL gps_mode_marker_cb(ELEMENT_ICON* e)
 {
-    show(e, powered == 1 && page >= 0 && page <= 6 && screen_stage == 0 && gps_mode());
+    show(e, powered == 1 && page >= 0 && page < COUNTDOWN_PAGE && screen_stage == PAGES_SHOWN && gps_mode());
     return 0.0;
 }
 
@@ -254,29 +240,29 @@ FLOAT64 GAUGE_CALL gps_mode_marker_cb(ELEMENT_ICON* e)
 // it gives way to the frequencies, and the digits at the right stay.
 FLOAT64 GAUGE_CALL countdown_caption_cb(ELEMENT_STRING* e)
 {
-    return show_text(e, on_page(7) && gps_mode(), "Countdown Timer%200.0f", e->source_var[0].var_value.f);
+    return show_text(e, on_page(COUNTDOWN_PAGE) && gps_mode(), "Countdown Timer%200.0f", source_value(e));
 }
 
 FLOAT64 GAUGE_CALL countdown_hours_cb(ELEMENT_STRING* e)
 {
-    return show_text(e, on_page(7), "%02.0f:", cd_hours);
+    return show_text(e, on_page(COUNTDOWN_PAGE), "%02.0f:", cd_hours);
 }
 
 FLOAT64 GAUGE_CALL countdown_minutes_cb(ELEMENT_STRING* e)
 {
-    return show_text(e, on_page(7), "%02.0f:", cd_minutes);
+    return show_text(e, on_page(COUNTDOWN_PAGE), "%02.0f:", cd_minutes);
 }
 
 FLOAT64 GAUGE_CALL countdown_seconds_cb(ELEMENT_STRING* e)
 {
-    return show_text(e, on_page(7), "%02.0f", cd_seconds);
+    return show_text(e, on_page(COUNTDOWN_PAGE), "%02.0f", cd_seconds);
 }
 
 // A grey box blinks behind the field of the setting being edited.
 FLOAT64 GAUGE_CALL countdown_cursor_cb(ELEMENT_ICON* e)
 {
-    show(e, powered == 1 && page == 7 && cursor_field > 0 && blink_on == 1);
-    if (page == 7 && cursor_field >= 1 && cursor_field <= 3) return cursor_field;
+    show(e, powered == 1 && page == COUNTDOWN_PAGE && cursor_field > NO_FIELD && blink_on == 1);
+    if (page == COUNTDOWN_PAGE && cursor_field >= HOURS_FIELD && cursor_field <= SECONDS_FIELD) return cursor_field;
     return own_value(e);
 }
 
@@ -284,49 +270,41 @@ FLOAT64 GAUGE_CALL countdown_cursor_cb(ELEMENT_ICON* e)
 // Two rows of bars slide out from under masks of the window's colour on either side of the aircraft
 // symbol, 10.2 pixels per nautical mile off track, full scale at 5 nm.
 
-bool right_bar_shown()
+enum BarSide : int { LEFT_BAR_SIDE = -1, RIGHT_BAR_SIDE = +1 };
+
+// How far the bar of a side slides out: the cross-track error towards that side, up to full scale.
+template <BarSide side>
+double bar_displacement()
 {
-    return on_page(1) && gps_mode() && std::fmin(cross_track_nm, BAR_LIMIT_NM) > 0.0;
+    if constexpr (side == RIGHT_BAR_SIDE) return std::fmin(cross_track_nm, BAR_LIMIT_NM);
+    else return std::fmax(cross_track_nm, -BAR_LIMIT_NM);
 }
 
-bool left_bar_shown()
+// A side's bar and its mask show while the aircraft is off course towards that side.
+template <BarSide side>
+bool bar_shown()
 {
-    return on_page(1) && gps_mode() && std::fmax(cross_track_nm, -BAR_LIMIT_NM) < 0.0;
+    return on_page(1) && gps_mode() && bar_displacement<side>() * static_cast<int>(side) > 0.0;
 }
 
-FLOAT64 GAUGE_CALL right_bar_x_cb(ELEMENT_SLIDER* e)
+template <BarSide side>
+FLOAT64 GAUGE_CALL bar_x_cb(ELEMENT_SLIDER* e)
 {
-    show(e, right_bar_shown());
-    return std::fmin(cross_track_nm, BAR_LIMIT_NM);
+    show(e, bar_shown<side>());
+    return bar_displacement<side>();
 }
 
-FLOAT64 GAUGE_CALL right_bar_y_cb(ELEMENT_SLIDER* e)
+template <BarSide side>
+FLOAT64 GAUGE_CALL bar_y_cb(ELEMENT_SLIDER* e)
 {
-    show(e, right_bar_shown());
+    show(e, bar_shown<side>());
     return e->source_var_y.var_value.f;
 }
 
-FLOAT64 GAUGE_CALL right_bar_mask_cb(ELEMENT_ICON* e)
+template <BarSide side>
+FLOAT64 GAUGE_CALL bar_mask_cb(ELEMENT_ICON* e)
 {
-    show(e, right_bar_shown());
-    return own_value(e);
-}
-
-FLOAT64 GAUGE_CALL left_bar_x_cb(ELEMENT_SLIDER* e)
-{
-    show(e, left_bar_shown());
-    return std::fmax(cross_track_nm, -BAR_LIMIT_NM);
-}
-
-FLOAT64 GAUGE_CALL left_bar_y_cb(ELEMENT_SLIDER* e)
-{
-    show(e, left_bar_shown());
-    return e->source_var_y.var_value.f;
-}
-
-FLOAT64 GAUGE_CALL left_bar_mask_cb(ELEMENT_ICON* e)
-{
-    show(e, left_bar_shown());
+    show(e, bar_shown<side>());
     return own_value(e);
 }
 
@@ -347,31 +325,31 @@ FLOAT64 GAUGE_CALL power_knob_cb(ELEMENT_ICON* e)
 // The MSG lamp blinks with the clock's seconds while a message waits.
 FLOAT64 GAUGE_CALL msg_lamp_cb(ELEMENT_ICON* e)
 {
-    show(e, powered == 1 && msg_code > 0 && blink_on == 1);
+    show(e, powered == 1 && msg_code > NO_MESSAGE && blink_on == 1);
     return 0.0;
-}
-
-// The only way the unit learns the GPS status: the host supplies token 831 to this never-shown text.
-FLOAT64 GAUGE_CALL gps_status_cb(ELEMENT_STRING* e)
-{
-    gps_flags = e->source_var[0].var_value.i;
-    show_text(e, false, "%.2f", gps_flags);
-    return gps_flags;
 }
 
 // ---- Self-test and message screens --------------------------------------------------------------------
 
+// The self-test screen shows the stage in progress; the message screen the message in view. Otherwise
+// each keeps its own value.
+static_assert(int{SELF_TEST_TITLE} == TITLE_STAGE && int{SELF_TEST_PASSED} == TEST_PASSED_STAGE,
+              "self-test screens and stages disagree");
+static_assert(int{MESSAGE_ARRIVAL} - MESSAGE_COUNTDOWN_EXPIRED == ARRIVAL_VIEW - COUNTDOWN_EXPIRED_VIEW,
+              "message screens and views disagree");
+
 FLOAT64 GAUGE_CALL self_test_screens_cb(ELEMENT_ICON* e)
 {
-    if (powered == 1 && screen_stage >= 0 && screen_stage <= 4) return screen_stage;
+    if (powered == 1 && screen_stage >= PAGES_SHOWN && screen_stage <= TEST_PASSED_STAGE) return screen_stage;
     return own_value(e);
 }
 
 FLOAT64 GAUGE_CALL message_screens_cb(ELEMENT_ICON* e)
 {
     if (powered == 1) {
-        if (screen_stage == 0) return 0.0;
-        if (screen_stage >= 5 && screen_stage <= 7 && msg_view == 1) return screen_stage - 4;
+        if (screen_stage == PAGES_SHOWN) return MESSAGE_NONE;
+        if (screen_stage >= COUNTDOWN_EXPIRED_VIEW && screen_stage <= ARRIVAL_VIEW && msg_view == 1)
+            return screen_stage - COUNTDOWN_EXPIRED_VIEW + MESSAGE_COUNTDOWN_EXPIRED;
     }
     return own_value(e);
 }

@@ -1,7 +1,7 @@
 // The compact navigator's faceplate and hotspot numbers, in drawing and table order, so that code, tests
-// and traces can name "the standby display" instead of a bare number. The numbers are those of the COM
-// builds; the GPS-only build has no SYS lamp, no COM frequencies and no transfer, COM or SYS key, and
-// gps_only_number() gives an element's place in its shorter chain.
+// and traces can name "the standby display" instead of a bare number, and the frames of its screens. The
+// numbers are those of every element and hotspot of the family; the GPS-only build has no SYS lamp, no COM
+// frequencies and no transfer, COM or SYS key (common/build_sections.h), and what follows them moves up.
 #pragma once
 
 namespace compact_navigator {
@@ -57,20 +57,6 @@ enum Element : int {
     ELEMENT_COUNT = MESSAGE_SCREENS,
 };
 
-constexpr int GPS_ONLY_ELEMENT_COUNT = ELEMENT_COUNT - 3;
-
-// Whether the GPS-only build has the element.
-constexpr bool in_gps_only(Element e)
-{
-    return e != SYS_LAMP && e != ACTIVE_FREQUENCY && e != STANDBY_FREQUENCY;
-}
-
-// The element's number in the GPS-only build's chain; only for elements it has.
-constexpr int gps_only_number(Element e)
-{
-    return e < SYS_LAMP ? e : e < ACTIVE_FREQUENCY ? e - 1 : e - 3;
-}
-
 enum Hotspot : int {
     POWER_KNOB_OFF = 1,
     POWER_KNOB_ON,
@@ -89,6 +75,23 @@ enum Hotspot : int {
     HOTSPOT_COUNT = SYS_KEY,
 };
 
-constexpr int GPS_ONLY_HOTSPOT_COUNT = SEL_KEY;
+// Frames of the self-test screens.
+enum SelfTestFrame : int {
+    SELF_TEST_NONE,
+    SELF_TEST_TITLE,
+    SELF_TEST_MEMORY,
+    SELF_TEST_SOFTWARE,
+    SELF_TEST_PASSED,
+    SELF_TEST_FRAME_COUNT,
+};
+
+// Frames of the message screens.
+enum MessageFrame : int {
+    MESSAGE_NONE,
+    MESSAGE_COUNTDOWN_EXPIRED,
+    MESSAGE_EMPTY_TO_WAYPOINT,
+    MESSAGE_ARRIVAL,
+    MESSAGE_FRAME_COUNT,
+};
 
 } // namespace compact_navigator

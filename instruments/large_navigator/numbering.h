@@ -1,6 +1,7 @@
 // The large navigator's faceplate and hotspot numbers, in drawing and table order, so that code, tests and
-// traces can name "the bearing display" instead of a bare number. The GPS-only build leaves out the two
-// COM frequency displays and the three COM controls, and what follows them moves up.
+// traces can name "the bearing display" instead of a bare number, and the frames of its pictures. The
+// numbers are those of every element and hotspot of the family; the GPS-only build leaves out the two COM
+// frequency displays and the three COM controls (common/build_sections.h), and what follows them moves up.
 #pragma once
 
 namespace large_navigator {
@@ -77,21 +78,6 @@ enum Hotspot : int {
     HOTSPOT_COUNT = INT_KEY,
 };
 
-// The GPS-only build's numbers where they differ: the screen right after the flags reader, INT right after
-// SEL (its build profile in builds/CMakeLists.txt leaves the same names out of the scripts' names).
-namespace gps_only {
-constexpr int SELF_TEST_SCREEN = FLAGS_READER + 1;
-constexpr int ELEMENT_COUNT = SELF_TEST_SCREEN;
-constexpr int INT_KEY = SEL_KEY + 1;
-constexpr int HOTSPOT_COUNT = INT_KEY;
-} // namespace gps_only
-
-// Page groups and what `page_group` holds during the self-test.
-constexpr int NAVIGATION_PAGES = 10;
-constexpr int ALTITUDE_PAGES = 20;
-constexpr int POSITION_PAGE = 30;
-constexpr int TIMER_PAGE = 40;
-
 // Frames of the self-test and message screen.
 enum ScreenFrame : int {
     SCREEN_NONE,
@@ -102,6 +88,27 @@ enum ScreenFrame : int {
     SCREEN_EMPTY_TO_WAYPOINT,
     SCREEN_ARRIVAL,
     SCREEN_FRAME_COUNT,
+};
+
+// Frames of the page title over the top of the screen.
+enum TitleFrame : int {
+    TITLE_NONE,
+    TITLE_TO_WAYPOINT,        // navigation pages 1 to 6
+    TITLE_BARO_ALTITUDE,      // navigation page 8
+    TITLE_ALTITUDE_ASSIST,    // altitude page 1
+    TITLE_ENCODER_ALTITUDE,   // altitude page 2
+    TITLE_HOLD_ALTITUDE,      // altitude page 4
+    TITLE_GPS_POSITION,
+    TITLE_COUNTDOWN_TIMER,
+    TITLE_FRAME_COUNT,
+};
+
+// Frames of the steering arrow: on course, or towards the desired track.
+enum ArrowFrame : int {
+    ARROW_UP,
+    ARROW_LEFT,
+    ARROW_RIGHT,
+    ARROW_FRAME_COUNT,
 };
 
 // Frames of the soft-key label strip.

@@ -1,5 +1,5 @@
 // The large navigator's knobs and keys: page selection, editing, the events they send.
-#include "navigator_fixture.h"
+#include "large_navigator_fixture.h"
 
 using namespace nav_test;
 
@@ -68,17 +68,17 @@ TEST_P(Controls, OuterKnobDuringTheSelfTest)
 
 TEST_P(Controls, UtcPageEditing)
 {
-    panel.sim().set(7, 30);                        // far from the next hour
-    go_to(NAVIGATION_PAGES, 6);
-    const double hour = panel.sim().number(6), minute = panel.sim().number(7);
+    panel.sim().set(token::UTC_MINUTE, 30);                        // far from the next hour
+    go_to(NAVIGATION_GROUP, 6);
+    const double hour = panel.sim().number(token::UTC_HOUR), minute = panel.sim().number(token::UTC_MINUTE);
     press(SEL_KEY);
     press(INNER_KNOB_RIGHT);
     press(OUTER_KNOB_RIGHT, 3);                    // minutes field, and no further
     press(INNER_KNOB_LEFT);
-    EXPECT_EQ(new_events(), (std::vector<uint32_t>{65658, 65659}));
+    EXPECT_EQ(new_events(), (std::vector<uint32_t>{key_event::UTC_HOURS_UP, key_event::UTC_MINUTES_DOWN}));
     panel.frame();
-    EXPECT_EQ(panel.sim().number(6), std::fmod(hour + 1.0, 24.0));
-    EXPECT_EQ(panel.sim().number(7), std::fmod(minute + 59.0, 60.0));
+    EXPECT_EQ(panel.sim().number(token::UTC_HOUR), std::fmod(hour + 1.0, 24.0));
+    EXPECT_EQ(panel.sim().number(token::UTC_MINUTE), std::fmod(minute + 59.0, 60.0));
     EXPECT_EQ(page(), "10/6") << "editing keeps the page";
     press(ENTER_KEY);
     press(INNER_KNOB_RIGHT);
@@ -88,16 +88,17 @@ TEST_P(Controls, UtcPageEditing)
 
 TEST_P(Controls, AltimeterSettingEditing)
 {
-    go_to(ALTITUDE_PAGES, 1);
-    const double setting = panel.sim().number(75);
+    go_to(ALTITUDE_GROUP, 1);
+    const double setting = panel.sim().number(token::ALTIMETER_SETTING);
     press(INNER_KNOB_RIGHT);                       // not editing: sub-page 2
     press(INNER_KNOB_LEFT);
     press(SEL_KEY);
     press(INNER_KNOB_RIGHT, 2);
     press(INNER_KNOB_LEFT);
-    EXPECT_EQ(new_events(), (std::vector<uint32_t>{65883, 65883, 65884}));
+    EXPECT_EQ(new_events(),
+              (std::vector<uint32_t>{key_event::ALTIMETER_UP, key_event::ALTIMETER_UP, key_event::ALTIMETER_DOWN}));
     panel.frame();
-    EXPECT_GT(panel.sim().number(75), setting);
+    EXPECT_GT(panel.sim().number(token::ALTIMETER_SETTING), setting);
     press(ENTER_KEY);
     press(INNER_KNOB_RIGHT);
     EXPECT_EQ(page(), "20/2");
@@ -106,7 +107,7 @@ TEST_P(Controls, AltimeterSettingEditing)
 // The descent end and hold altitudes change by 100 ft and never go below 0.
 TEST_P(Controls, AltitudesStayAtOrAboveZero)
 {
-    go_to(ALTITUDE_PAGES, 3);
+    go_to(ALTITUDE_GROUP, 3);
     press(SEL_KEY);
     EXPECT_TEXT(g(), DESCENT_END_ALTITUDE, "End Alt:    2000'");
     press(INNER_KNOB_LEFT, 25);
@@ -135,12 +136,12 @@ TEST_P(Controls, TimerKnobLoadsTheSetting)
 TEST_P(Controls, DirectToOnlyWhilePowered)
 {
     press(DIRECT_TO_KEY);
-    EXPECT_EQ(new_events(), std::vector<uint32_t>{65908});
+    EXPECT_EQ(new_events(), std::vector<uint32_t>{key_event::DIRECT_TO});
     press(POWER_KNOB_OFF);
     new_sounds();
     press(DIRECT_TO_KEY);
     EXPECT_TRUE(new_events().empty());
-    EXPECT_EQ(new_sounds(), std::vector<std::string>{SOFT_CLICK}) << "the key clicks all the same";
+    EXPECT_EQ(new_sounds(), std::vector<std::string>{SOFT_CLICK_SOUND}) << "the key clicks all the same";
 }
 
 // Editing left open when the unit is switched off or loses power must not hold the knobs after power-up.
@@ -150,17 +151,14 @@ TEST_P(Controls, EditingEndsWithThePower)
         SCOPED_TRACE(power_failure ? "power failure" : "power knob");
         press(OUTER_KNOB_LEFT);
         press(OUTER_KNOB_RIGHT);                   // navigation page 1
-        go_to(ALTITUDE_PAGES, 1);
+        go_to(ALTITUDE_GROUP, 1);
         press(SEL_KEY);
         if (power_failure) {
-            panel.sim().set(773, 0.0);
-            panel.frame();
-            panel.sim().set(773, 1.0);
-            panel.frames(18 + 54 + 36 + 36);
+            power_failure_for(18 + 54 + 36 + 36);
         } else {
             press(POWER_KNOB_OFF);
             switch_on();
-            press(build.int_key);
+            press(int_key);
         }
         ASSERT_EQ(page(), "10/1");
         press(INNER_KNOB_RIGHT);

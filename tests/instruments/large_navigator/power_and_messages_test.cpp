@@ -1,5 +1,5 @@
 // The large navigator's power-up, self-test, messages and "send_msg", in all three builds.
-#include "navigator_fixture.h"
+#include "large_navigator_fixture.h"
 
 using namespace nav_test;
 
@@ -19,8 +19,8 @@ TEST_P(PowerUp, ComesUpSwitchedOffAndDark)
     EXPECT_EQ(screen(), SCREEN_NONE);
     EXPECT_FRAME(g(), LABEL_STRIP, LABELS_NONE);
     EXPECT_EQ(send_msg(), 0);
-    EXPECT_EQ(g().elements().size(), static_cast<size_t>(build.element_count));
-    EXPECT_EQ(g().hotspots().size(), static_cast<size_t>(build.hotspot_count));
+    EXPECT_EQ(g().elements().size(), static_cast<size_t>(ELEMENT_COUNT - (build.com ? 0 : COM_SECTION_ELEMENTS)));
+    EXPECT_EQ(g().hotspots().size(), static_cast<size_t>(HOTSPOT_COUNT - (build.com ? 0 : COM_SECTION_HOTSPOTS)));
 }
 
 // Banner 54 ticks, software test 36, passed 36, then navigation page 1; with every tick delivered each step
@@ -28,17 +28,17 @@ TEST_P(PowerUp, ComesUpSwitchedOffAndDark)
 TEST_P(PowerUp, SelfTestStepsLastTheirTicks)
 {
     switch_on();
-    EXPECT_EQ(new_sounds(), std::vector<std::string>{CLICK});
+    EXPECT_EQ(new_sounds(), std::vector<std::string>{CLICK_SOUND});
     EXPECT_FRAME(g(), LABEL_STRIP, LABELS_SKP);
     struct Step { int frames; int screen; };
-    for (Step s : {Step{1, SCREEN_BANNER}, {52, SCREEN_BANNER}, {1, SCREEN_TEST_IN_PROGRESS}, {35, SCREEN_TEST_IN_PROGRESS},
-                   {1, SCREEN_TEST_PASSED}, {35, SCREEN_TEST_PASSED}}) {
+    for (Step s : {Step{1, SCREEN_BANNER}, {52, SCREEN_BANNER}, {1, SCREEN_TEST_IN_PROGRESS},
+                   {35, SCREEN_TEST_IN_PROGRESS}, {1, SCREEN_TEST_PASSED}, {35, SCREEN_TEST_PASSED}}) {
         panel.frames(s.frames - 1);
         EXPECT_EQ(screen(), s.screen);
         panel.frame();
     }
     EXPECT_EQ(screen(), SCREEN_NONE);
-    EXPECT_FRAME(g(), PAGE_TITLE, 1);
+    EXPECT_FRAME(g(), PAGE_TITLE, TITLE_TO_WAYPOINT);
     EXPECT_HIDDEN(g(), BEARING, false);
     EXPECT_FRAME(g(), LABEL_STRIP, LABELS_NONE);
     EXPECT_TEXT(g(), FLIGHT_TIME_HOURS, "Ft 00:");
@@ -60,7 +60,7 @@ TEST_P(PowerUp, SwitchedOffUnitNeverAdvances)
     switch_on();
     panel.frames(10);
     press(POWER_KNOB_OFF);
-    EXPECT_EQ(new_sounds(), (std::vector<std::string>{CLICK, CLICK}));
+    EXPECT_EQ(new_sounds(), (std::vector<std::string>{CLICK_SOUND, CLICK_SOUND}));
     panel.frames(200);
     EXPECT_EQ(screen(), SCREEN_NONE);
     EXPECT_HIDDEN(g(), PAGE_TITLE, true);
@@ -72,12 +72,12 @@ TEST_P(PowerUp, IntSkipsTheSelfTestAtOnce)
 {
     switch_on();
     panel.frames(5);
-    press(build.int_key);
+    press(int_key);
     EXPECT_EQ(screen(), SCREEN_NONE);
-    EXPECT_FRAME(g(), PAGE_TITLE, 1);
+    EXPECT_FRAME(g(), PAGE_TITLE, TITLE_TO_WAYPOINT);
     EXPECT_HIDDEN(g(), ETE_LABEL, false);
     press(POWER_KNOB_ON);
-    EXPECT_TRUE(new_sounds() == std::vector<std::string>({CLICK, SOFT_CLICK})) << "on again: no click, no restart";
+    EXPECT_EQ(new_sounds(), (std::vector<std::string>{CLICK_SOUND, SOFT_CLICK_SOUND})) << "on again: no click, no restart";
     EXPECT_EQ(screen(), SCREEN_NONE);
 }
 
@@ -86,21 +86,21 @@ TEST_P(PowerUp, IntSkipsTheSelfTestAtOnce)
 TEST_P(PowerUp, PowerFailureRestartsTheSelfTest)
 {
     operate();
-    panel.sim().set(831, 64);
+    panel.sim().set(token::GPS_FLAGS, 64);
     panel.frames(60);
     ASSERT_EQ(send_msg(), 2);
-    panel.sim().set(773, 0.0);
+    panel.sim().set(token::BUS_POWER, 0.0);
     panel.frames(5);
     EXPECT_EQ(send_msg(), 0);
     EXPECT_HIDDEN(g(), PAGE_TITLE, true);
     EXPECT_HIDDEN(g(), ETE_LABEL, true);
-    panel.sim().set(773, 1.0);
+    panel.sim().set(token::BUS_POWER, 1.0);
     panel.frames(17);
     EXPECT_EQ(screen(), SCREEN_NONE);
     panel.frame();
     EXPECT_EQ(screen(), SCREEN_BANNER);
     panel.frames(54 + 36 + 36);
-    EXPECT_FRAME(g(), PAGE_TITLE, 1);
+    EXPECT_FRAME(g(), PAGE_TITLE, TITLE_TO_WAYPOINT);
 }
 
 TEST_P(PowerUp, PowerValueMustBeExactlyOne)
@@ -109,7 +109,7 @@ TEST_P(PowerUp, PowerValueMustBeExactlyOne)
     struct Case { double bus; bool shown; };
     // A bus value of 2 darkens the displays without counting as a power failure: no new self-test.
     for (Case c : {Case{1.0, true}, {1.9, true}, {2.0, false}, {1.0, true}}) {
-        panel.sim().set(773, c.bus);
+        panel.sim().set(token::BUS_POWER, c.bus);
         panel.frame();
         EXPECT_HIDDEN(g(), BEARING, !c.shown) << "bus " << c.bus;
     }
@@ -120,7 +120,7 @@ TEST_P(PowerUp, PowerValueMustBeExactlyOne)
 // Message 2 waits until the tick count has passed the last self-test target, even after a skip.
 TEST_P(PowerUp, EmptyToWaypointWaitsForTheSelfTestTarget)
 {
-    panel.sim().set(831, 64);
+    panel.sim().set(token::GPS_FLAGS, 64);
     operate();
     panel.frames(51);
     EXPECT_EQ(send_msg(), 0) << "the self-test target has not passed";
@@ -136,7 +136,7 @@ TEST_P(PowerUp, EmptyToWaypointMessage)
     panel.frames(60);
     for (int flags : {8, 64, 72}) {
         SCOPED_TRACE(flags);
-        panel.sim().set(831, flags);
+        panel.sim().set(token::GPS_FLAGS, flags);
         panel.frames(2);
         const int expected = flags == 8 ? 0 : 2;
         EXPECT_EQ(send_msg(), expected);
@@ -149,7 +149,7 @@ TEST_P(PowerUp, EmptyToWaypointMessage)
         EXPECT_EQ(screen(), SCREEN_NONE);
         EXPECT_EQ(send_msg(), 2) << "raised again on the next update";
         press(MSG_KEY);
-        panel.sim().set(831, 0);
+        panel.sim().set(token::GPS_FLAGS, 0);
         panel.frame();    // the flags reach the unit with a draw, the update after it drops the message
         press(MSG_KEY);
         EXPECT_EQ(send_msg(), 0);
@@ -159,10 +159,10 @@ TEST_P(PowerUp, EmptyToWaypointMessage)
 TEST_P(PowerUp, ArrivalMessageInsideItsWindowOnly)
 {
     operate();
-    panel.sim().set(832, 100.0 * MPS_PER_KNOT);
+    panel.sim().set(token::GPS_GROUND_SPEED, 100.0 * MPS_PER_KNOT);
     struct Case { double hours; int msg; };
     for (Case c : {Case{0.0089, 0}, {0.009, 0}, {0.0095, 3}, {0.0109, 0}, {0.011, 0}}) {
-        panel.sim().set(835, c.hours * 100.0 * METRES_PER_NM);
+        panel.sim().set(token::GPS_DISTANCE, c.hours * 100.0 * METRES_PER_NM);
         press(MSG_KEY);   // acknowledge whatever was there: inside the window it comes back at once
         press(MSG_KEY);
         EXPECT_EQ(send_msg(), c.msg) << c.hours << " h";
@@ -172,7 +172,7 @@ TEST_P(PowerUp, ArrivalMessageInsideItsWindowOnly)
 
 TEST_P(PowerUp, SendMsgFollowsInstallAndKill)
 {
-    panel.sim().set(831, 64);
+    panel.sim().set(token::GPS_FLAGS, 64);
     operate();
     panel.frames(60);
     EXPECT_EQ(send_msg(), 2);
@@ -190,7 +190,7 @@ TEST_P(PowerUp, CountDownStartStopResumeAndExpiry)
 {
     operate();
     press(OUTER_KNOB_LEFT);                       // navigation pages to the timer page
-    EXPECT_FRAME(g(), PAGE_TITLE, 7);
+    EXPECT_FRAME(g(), PAGE_TITLE, TITLE_COUNTDOWN_TIMER);
     EXPECT_TEXT(g(), TIMER_MINUTES, "00:");
     press(ENTER_KEY);
     EXPECT_TEXT(g(), TIMER_MINUTES, "00:") << "nothing to count down";
@@ -226,7 +226,7 @@ TEST_P(PowerUp, CountDownExpiresAfterAClockJump)
     press(OUTER_KNOB_LEFT);
     press(SEL_KEY);
     press(ENTER_KEY);
-    panel.sim().set(604, panel.sim().number(604) + 3600.0);
+    panel.sim().set(token::SIMULATION_TIME, panel.sim().number(token::SIMULATION_TIME) + 3600.0);
     panel.frame();
     EXPECT_EQ(send_msg(), 1);
     EXPECT_TEXT(g(), TIMER_MINUTES, "00:");
@@ -251,11 +251,11 @@ TEST_P(PowerUp, CountDownSettingWrapsEachFieldAlone)
 TEST_P(PowerUp, FlightTimerCountsFromTheEndOfTheSelfTestAndStopsAt99h59)
 {
     operate();
-    go_to(NAVIGATION_PAGES, 4);
+    go_to(NAVIGATION_GROUP, 4);
     panel.frames(18 * 61);
     EXPECT_TEXT(g(), FLIGHT_TIME_HOURS, "Ft 00:");
     EXPECT_TEXT(g(), FLIGHT_TIME_MINUTES, "01");
-    panel.sim().set(604, panel.sim().number(604) + 200.0 * 3600.0);
+    panel.sim().set(token::SIMULATION_TIME, panel.sim().number(token::SIMULATION_TIME) + 200.0 * 3600.0);
     panel.frame();
     EXPECT_TEXT(g(), FLIGHT_TIME_HOURS, "Ft 99:");
     EXPECT_TEXT(g(), FLIGHT_TIME_MINUTES, "59");

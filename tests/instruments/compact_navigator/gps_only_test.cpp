@@ -1,6 +1,6 @@
 // What the GPS-only build does differently: the power convention of the other instruments, no COM
 // section, NAV only at the late self-test screens, pages only once the self-test is over, its own layout.
-#include "navigator_fixture.h"
+#include "compact_navigator_fixture.h"
 
 using namespace navigator_test;
 
@@ -11,8 +11,8 @@ protected:
 
 TEST_F(GpsOnly, HasNoComSection)
 {
-    EXPECT_EQ(gps.elements().size(), static_cast<size_t>(GPS_ONLY_ELEMENT_COUNT));
-    EXPECT_EQ(gps.hotspots().size(), static_cast<size_t>(GPS_ONLY_HOTSPOT_COUNT));
+    EXPECT_EQ(gps.elements().size(), static_cast<size_t>(ELEMENT_COUNT - COM_SECTION_ELEMENTS));
+    EXPECT_EQ(gps.hotspots().size(), static_cast<size_t>(HOTSPOT_COUNT - COM_SECTION_HOTSPOTS));
     switch_on();
     for (Hotspot h : {SMALL_KNOB_LEFT, SMALL_KNOB_RIGHT, LARGE_KNOB_LEFT, LARGE_KNOB_RIGHT, NAV_KEY, MSG_KEY}) click(h);
     panel.frame();
@@ -24,12 +24,12 @@ TEST_F(GpsOnly, BusPowerIsTruncated)
     switch_on();
     struct Case { double bus; bool powered; bool restarts; };
     for (Case c : {Case{1.5, true, false}, {1.99, true, false}, {0.5, false, true}, {2.0, false, false}}) {
-        panel.sim().set(773, c.bus);
+        panel.sim().set(token::BUS_POWER, c.bus);
         panel.frames(3);
         EXPECT_EQ(shown(BEARING), c.powered) << "bus " << c.bus;
-        panel.sim().set(773, 1.0);
+        panel.sim().set(token::BUS_POWER, 1.0);
         panel.frame();
-        EXPECT_EQ(frame(SELF_TEST_SCREENS), c.restarts ? 1 : 0) << "bus " << c.bus;
+        EXPECT_EQ(frame(SELF_TEST_SCREENS), c.restarts ? SELF_TEST_TITLE : SELF_TEST_NONE) << "bus " << c.bus;
         panel.frames(SELF_TEST_TICKS);
     }
 }
@@ -53,15 +53,15 @@ TEST_F(GpsOnly, NavActsOnlyOnTheLateSelfTestScreens)
     panel.frames(30);
     new_sounds();
     press(NAV_KEY);
-    EXPECT_EQ(frame(SELF_TEST_SCREENS), 1) << "title: NAV does nothing";
+    EXPECT_EQ(frame(SELF_TEST_SCREENS), SELF_TEST_TITLE) << "title: NAV does nothing";
     panel.frames(54 + 36);
     press(NAV_KEY);
-    EXPECT_EQ(frame(SELF_TEST_SCREENS), 0);
+    EXPECT_EQ(frame(SELF_TEST_SCREENS), SELF_TEST_NONE);
     press(SMALL_KNOB_RIGHT);
     EXPECT_TRUE(shown(CROSS_TRACK)) << "NAV selected page operation";
     press(NAV_KEY);
     EXPECT_TRUE(shown(CROSS_TRACK));
-    EXPECT_EQ(new_sounds(), std::vector<std::string>(3, SOFT_CLICK));
+    EXPECT_EQ(new_sounds(), std::vector<std::string>(3, SOFT_CLICK_SOUND));
 }
 
 TEST_F(GpsOnly, MovedTextsAndRenumberedBitmaps)
@@ -79,7 +79,7 @@ TEST_F(GpsOnly, MovedTextsAndRenumberedBitmaps)
     }
     switch_on();
     to_page(4);
-    panel.sim().set(614, 300);
+    panel.sim().set(token::HEIGHT_ABOVE_GROUND, 300);
     panel.frame();
     EXPECT_EQ(text(MIN_SAFE_ALTITUDE), "MinSafeA  3000");
 }

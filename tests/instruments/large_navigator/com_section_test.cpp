@@ -1,29 +1,11 @@
 // The COM section of the GPS/COM builds, and what the GPS-only build does instead.
-#include "navigator_fixture.h"
+#include "large_navigator_fixture.h"
 
 using namespace nav_test;
 
-namespace {
-
-struct ComEvents {
-    int32_t active, standby;
-    uint32_t mhz_down, mhz_up, khz_down, khz_up, swap;
-};
-
-const ComEvents& events_of(const Build& b)
-{
-    static const ComEvents com1{23, 617, 65636, 65637, 65638, 65639, 66372};
-    static const ComEvents com2{870, 871, 66436, 66437, 66438, 66440, 66444};
-    return std::string(b.name) == COM1.name ? com1 : com2;
-}
-
-constexpr uint32_t MONITOR_ON = 66513, MONITOR_OFF = 66514;
-
-} // namespace
-
 class ComSection : public Navigator, public ::testing::WithParamInterface<Build> {
 protected:
-    const ComEvents& com = events_of(GetParam());
+    const ComReceiverIds& com = std::string(GetParam().name) == COM1.name ? COM1_IDS : COM2_IDS;
 
     void SetUp() override
     {
@@ -55,7 +37,7 @@ TEST_P(ComSection, ComKeyCountsThenSwaps)
     press(COM_KEY);
     EXPECT_TRUE(new_events().empty());
     EXPECT_FRAME(g(), LABEL_STRIP, LABELS_TRANSFER);
-    EXPECT_EQ(new_sounds(), std::vector<std::string>{SOFT_CLICK});
+    EXPECT_EQ(new_sounds(), std::vector<std::string>{SOFT_CLICK_SOUND});
     press(COM_KEY);
     EXPECT_EQ(new_events(), std::vector<uint32_t>{com.swap});
     panel.frame();
@@ -103,7 +85,7 @@ TEST_P(ComSection, KnobsTuneInComModeOnly)
     press(NAV_KEY);
     press(TRANSFER_AREA);
     EXPECT_TRUE(new_events().empty());
-    EXPECT_EQ(new_sounds(), (std::vector<std::string>{SOFT_CLICK, SOFT_CLICK, SOFT_CLICK, SOFT_CLICK}));
+    EXPECT_EQ(new_sounds(), std::vector<std::string>(4, SOFT_CLICK_SOUND));
 }
 
 // After a power failure the self-test runs in COM mode: the knobs tune, and the outer ring's wrap test still
@@ -111,26 +93,24 @@ TEST_P(ComSection, KnobsTuneInComModeOnly)
 TEST_P(ComSection, KnobsDuringSelfTestAfterPowerFailure)
 {
     operate();
-    panel.sim().set(773, 0.0);
-    panel.frame();
-    panel.sim().set(773, 1.0);
-    panel.frames(20);
+    power_failure_for(20);
     ASSERT_EQ(screen(), SCREEN_BANNER);
     press(INNER_KNOB_RIGHT);
     EXPECT_EQ(new_events(), std::vector<uint32_t>{com.khz_up});
     EXPECT_EQ(screen(), SCREEN_BANNER);
     press(OUTER_KNOB_LEFT);
     EXPECT_EQ(new_events(), std::vector<uint32_t>{com.mhz_down});
-    EXPECT_FRAME(g(), PAGE_TITLE, 7) << "the wrap test moved the step to the timer page";
+    EXPECT_FRAME(g(), PAGE_TITLE, TITLE_COUNTDOWN_TIMER) << "the wrap test moved the step to the timer page";
 }
 
 TEST_P(ComSection, InfoTogglesMonitoringAndEndsEditing)
 {
     operate();
     press(INFO_KEY, 3);
-    EXPECT_EQ(new_events(), (std::vector<uint32_t>{MONITOR_ON, MONITOR_OFF, MONITOR_ON}));
+    EXPECT_EQ(new_events(), (std::vector<uint32_t>{key_event::COM_MONITOR_ON, key_event::COM_MONITOR_OFF,
+                                                   key_event::COM_MONITOR_ON}));
     EXPECT_TRUE(panel.sim().com_monitor());
-    go_to(ALTITUDE_PAGES, 3);
+    go_to(ALTITUDE_GROUP, 3);
     press(SEL_KEY);
     press(INFO_KEY);
     until_second(false);
@@ -140,7 +120,7 @@ TEST_P(ComSection, InfoTogglesMonitoringAndEndsEditing)
     press(POWER_KNOB_OFF);
     new_events();
     press(INFO_KEY, 2);
-    EXPECT_EQ(new_events(), (std::vector<uint32_t>{MONITOR_OFF, MONITOR_OFF}));
+    EXPECT_EQ(new_events(), (std::vector<uint32_t>{key_event::COM_MONITOR_OFF, key_event::COM_MONITOR_OFF}));
 }
 
 // ---- The GPS-only build ---------------------------------------------------------------------------------
@@ -167,16 +147,13 @@ TEST_F(GpsOnly, FontsDifferOnFourDisplays)
 TEST_F(GpsOnly, KnobsNeverTune)
 {
     operate();
-    panel.sim().set(773, 0.0);
-    panel.frame();
-    panel.sim().set(773, 1.0);
-    panel.frames(20);
+    power_failure_for(20);
     for (int h : {INNER_KNOB_LEFT, INNER_KNOB_RIGHT, OUTER_KNOB_RIGHT}) press(h);
     EXPECT_TRUE(new_events().empty());
     EXPECT_EQ(screen(), SCREEN_BANNER);
     press(OUTER_KNOB_LEFT);
     EXPECT_TRUE(new_events().empty());
-    EXPECT_FRAME(g(), PAGE_TITLE, 7);
+    EXPECT_FRAME(g(), PAGE_TITLE, TITLE_COUNTDOWN_TIMER);
     EXPECT_EQ(g().hotspot_at(270, 170), 0) << "the NDB key does nothing";
 }
 
@@ -189,11 +166,11 @@ TEST_F(GpsOnly, TrackTakesTheUnroundedWindAngle)
             load(b);
         }
         operate();
-        go_to(NAVIGATION_PAGES, 3);
-        panel.sim().set(81, 10.0);
-        panel.sim().set(344, 10.9);      // a wind angle of 0.9 degrees unrounded, 0 in whole degrees
-        panel.sim().set(343, 200.0);
-        panel.sim().set(61, 100.0);      // drift 2 sin(angle) in degrees: 1.8 against 0
+        go_to(NAVIGATION_GROUP, 3);
+        panel.sim().set(token::HEADING, 10.0);
+        panel.sim().set(token::WIND_DIRECTION, 10.9);   // a wind angle of 0.9 degrees unrounded, 0 in whole ones
+        panel.sim().set(token::WIND_SPEED, 200.0);
+        panel.sim().set(token::AIRSPEED, 100.0);        // drift 2 sin(angle) in degrees: 1.8 against 0
         panel.frame();
         EXPECT_TEXT(g(), TRACK, b.name == GPS.name ? "Trk 011" : "Trk 010") << b.name;
     }

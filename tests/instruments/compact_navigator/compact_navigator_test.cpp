@@ -1,5 +1,5 @@
 // The compact navigators as the pilot uses them: rules every build shares, run on all three.
-#include "navigator_fixture.h"
+#include "compact_navigator_fixture.h"
 
 using namespace navigator_test;
 
@@ -12,12 +12,12 @@ INSTANTIATE_TEST_SUITE_P(Builds, EveryBuild, ::testing::Values(COM1, COM2, GPS_O
 
 TEST_P(EveryBuild, ComesUpSwitchedOffWithTheCountdownSetAtThreeMinutes)
 {
-    EXPECT_EQ(gps.elements().size(), static_cast<size_t>(build.com ? ELEMENT_COUNT : GPS_ONLY_ELEMENT_COUNT));
+    EXPECT_EQ(gps.elements().size(), static_cast<size_t>(ELEMENT_COUNT - (build.com ? 0 : COM_SECTION_ELEMENTS)));
     EXPECT_EQ(frame(POWER_KNOB), 0);
     for (Element e : {ETE_CAPTION, BEARING, MSG_LAMP, GPS_MODE_MARKER, COUNTDOWN_HOURS, AIRCRAFT_SYMBOL})
         EXPECT_TRUE(el(e).hidden) << gps.describe();
-    EXPECT_EQ(frame(SELF_TEST_SCREENS), 0);
-    EXPECT_EQ(published_msg(), 0);
+    EXPECT_EQ(frame(SELF_TEST_SCREENS), SELF_TEST_NONE);
+    EXPECT_EQ(send_msg(), 0);
 
     switch_on();
     click(SMALL_KNOB_LEFT);   // page 0 to 7, which loads the setting
@@ -28,22 +28,24 @@ TEST_P(EveryBuild, ComesUpSwitchedOffWithTheCountdownSetAtThreeMinutes)
 TEST_P(EveryBuild, SelfTestShowsEachScreenForItsTicksThenThePages)
 {
     press(POWER_KNOB_ON);
-    EXPECT_EQ(new_sounds(), std::vector<std::string>{CLICK});
+    EXPECT_EQ(new_sounds(), std::vector<std::string>{CLICK_SOUND});
     struct Step { int ticks_after_click; int screen; };
-    const Step steps[] = {{1, 1}, {53, 1}, {54, 2}, {89, 2}, {90, 3}, {125, 3}, {126, 4}, {161, 4}, {162, 0}};
+    const Step steps[] = {{1, SELF_TEST_TITLE},     {53, SELF_TEST_TITLE},     {54, SELF_TEST_MEMORY},
+                          {89, SELF_TEST_MEMORY},   {90, SELF_TEST_SOFTWARE},  {125, SELF_TEST_SOFTWARE},
+                          {126, SELF_TEST_PASSED},  {161, SELF_TEST_PASSED},   {162, SELF_TEST_NONE}};
     int done = 1;
     for (const Step& s : steps) {
         panel.frames(s.ticks_after_click - done);
         done = s.ticks_after_click;
         EXPECT_EQ(frame(SELF_TEST_SCREENS), s.screen) << "tick " << s.ticks_after_click;
-        EXPECT_EQ(shown(ETE_CAPTION), s.screen == 0) << "tick " << s.ticks_after_click;
+        EXPECT_EQ(shown(ETE_CAPTION), s.screen == SELF_TEST_NONE) << "tick " << s.ticks_after_click;
     }
     to_page(5);
     EXPECT_EQ(text(FLIGHT_HOURS) + text(FLIGHT_MINUTES), "00:00");
 
     // Clicking ON again restarts the test at the title, silently.
     press(POWER_KNOB_ON);
-    EXPECT_EQ(frame(SELF_TEST_SCREENS), 1);
+    EXPECT_EQ(frame(SELF_TEST_SCREENS), SELF_TEST_TITLE);
     EXPECT_EQ(new_sounds(), std::vector<std::string>{});
 }
 
@@ -53,15 +55,16 @@ TEST_P(EveryBuild, SelfTestStepsEndOnlyWhilePowered)
 {
     press(POWER_KNOB_ON);
     panel.frames(60);
-    EXPECT_EQ(frame(SELF_TEST_SCREENS), 2);
-    panel.sim().set(773, 2.0);
+    EXPECT_EQ(frame(SELF_TEST_SCREENS), SELF_TEST_MEMORY);
+    panel.sim().set(token::BUS_POWER, 2.0);
     panel.frames(SELF_TEST_TICKS);
-    EXPECT_EQ(frame(SELF_TEST_SCREENS), 0) << "dark";
-    panel.sim().set(773, 1.0);
+    EXPECT_EQ(frame(SELF_TEST_SCREENS), SELF_TEST_NONE) << "dark";
+    panel.sim().set(token::BUS_POWER, 1.0);
     panel.frame();
-    EXPECT_EQ(frame(SELF_TEST_SCREENS), 3) << "the step whose time ran out while unpowered ends with the power back";
+    EXPECT_EQ(frame(SELF_TEST_SCREENS), SELF_TEST_SOFTWARE)
+        << "the step whose time ran out while unpowered ends with the power back";
     panel.frames(36);
-    EXPECT_EQ(frame(SELF_TEST_SCREENS), 4);
+    EXPECT_EQ(frame(SELF_TEST_SCREENS), SELF_TEST_PASSED);
 }
 
 // A host that skips tick values must not leave the unit in a self-test step: each step ends once the
@@ -69,17 +72,16 @@ TEST_P(EveryBuild, SelfTestStepsEndOnlyWhilePowered)
 TEST_P(EveryBuild, SelfTestStepsEndWhenTheTickCounterJumpsPastTheirTarget)
 {
     press(POWER_KNOB_ON);
-    const double clicked_at = panel.sim().number(1) - 1;
+    const double clicked_at = panel.sim().number(token::TICKS) - 1;
     struct Jump { double tick; int screen; };
-    for (Jump j : {Jump{clicked_at + 50, 1}, {clicked_at + 70, 2}, {clicked_at + 500, 3}, {clicked_at + 501, 3},
-                   {clicked_at + 9000, 4}, {clicked_at + 9036, 0}}) {
-        VAR_VALUE raw{};
-        raw.f = j.tick;
-        panel.sim().hold(1, raw);
+    for (Jump j : {Jump{clicked_at + 50, SELF_TEST_TITLE}, {clicked_at + 70, SELF_TEST_MEMORY},
+                   {clicked_at + 500, SELF_TEST_SOFTWARE}, {clicked_at + 501, SELF_TEST_SOFTWARE},
+                   {clicked_at + 9000, SELF_TEST_PASSED}, {clicked_at + 9036, SELF_TEST_NONE}}) {
+        hold(token::TICKS, j.tick);
         panel.frame();
         EXPECT_EQ(frame(SELF_TEST_SCREENS), j.screen) << "tick " << j.tick - clicked_at << " after the click";
     }
-    panel.sim().release(1);
+    panel.sim().release(token::TICKS);
 }
 
 TEST_P(EveryBuild, SmallKnobTurnsPagesRoundBothWays)
@@ -88,7 +90,7 @@ TEST_P(EveryBuild, SmallKnobTurnsPagesRoundBothWays)
     // The right-hand text of each page names it.
     const Element page_text[8] = {BEARING, CROSS_TRACK, TRACK_ERROR, GROUND_SPEED, MIN_SAFE_ALTITUDE, UTC_CAPTION,
                                   PDOP_CAPTION, COUNTDOWN_CAPTION};
-    panel.sim().set(61, 100.0);
+    panel.sim().set(token::AIRSPEED, 100.0);
     auto page_shown = [&] {
         int found = -1;
         for (int p = 0; p < 8; ++p)
@@ -114,14 +116,14 @@ TEST_P(EveryBuild, CountdownCursorMovesWithinHoursMinutesSecondsAndFieldsWrap)
     switch_on();
     press(SMALL_KNOB_LEFT);   // page 7
     press(SEL_KEY);
-    until_blink(true);
+    until_second(true);
     EXPECT_TRUE(shown(COUNTDOWN_CURSOR));
     EXPECT_EQ(frame(COUNTDOWN_CURSOR), 2) << "editing starts on the minutes";
     struct Move { Hotspot knob; int field; };
     for (Move m : {Move{LARGE_KNOB_LEFT, 1}, {LARGE_KNOB_LEFT, 1}, {LARGE_KNOB_RIGHT, 2}, {LARGE_KNOB_RIGHT, 3},
                    {LARGE_KNOB_RIGHT, 3}, {LARGE_KNOB_LEFT, 2}}) {
         press(m.knob);
-        until_blink(true);
+        until_second(true);
         EXPECT_EQ(frame(COUNTDOWN_CURSOR), m.field);
     }
     // The small knob now changes the minutes, not the page: 03 down four times wraps to 59.
@@ -134,7 +136,7 @@ TEST_P(EveryBuild, CountdownCursorMovesWithinHoursMinutesSecondsAndFieldsWrap)
     press(LARGE_KNOB_RIGHT, 2);
     press(SMALL_KNOB_RIGHT);
     EXPECT_EQ(text(COUNTDOWN_HOURS) + text(COUNTDOWN_MINUTES) + text(COUNTDOWN_SECONDS), "99:59:01");
-    until_blink(false);
+    until_second(false);
     EXPECT_FALSE(shown(COUNTDOWN_CURSOR)) << "the cursor blinks";
 }
 
@@ -142,33 +144,33 @@ TEST_P(EveryBuild, CountdownRunsFromEntToZeroAndRaisesItsMessage)
 {
     switch_on();
     press(SMALL_KNOB_LEFT);   // page 7, 00:03:00 loaded
-    panel.sim().set(604, 1000.4);
+    panel.sim().set(token::SIMULATION_TIME, 1000.4);
     panel.frame();
     press(ENT_KEY);
-    EXPECT_EQ(new_sounds(), std::vector<std::string>{SOFT_CLICK});
+    EXPECT_EQ(new_sounds(), std::vector<std::string>{SOFT_CLICK_SOUND});
     EXPECT_EQ(text(COUNTDOWN_MINUTES) + text(COUNTDOWN_SECONDS), "03:00");
-    panel.sim().set(604, 1120.0);
+    panel.sim().set(token::SIMULATION_TIME, 1120.0);
     panel.frame();
     EXPECT_EQ(text(COUNTDOWN_MINUTES) + text(COUNTDOWN_SECONDS), "01:00");
-    panel.sim().set(604, 1179.9);
+    panel.sim().set(token::SIMULATION_TIME, 1179.9);
     panel.frame();
     EXPECT_EQ(text(COUNTDOWN_SECONDS), "01");
-    EXPECT_EQ(published_msg(), 0);
-    panel.sim().set(604, 1180.1);
+    EXPECT_EQ(send_msg(), 0);
+    panel.sim().set(token::SIMULATION_TIME, 1180.1);
     panel.frame();
     EXPECT_EQ(text(COUNTDOWN_SECONDS), "00");
-    EXPECT_EQ(published_msg(), 1);
-    until_blink(true);
+    EXPECT_EQ(send_msg(), 1);
+    until_second(true);
     EXPECT_TRUE(shown(MSG_LAMP));
-    until_blink(false);
+    until_second(false);
     EXPECT_FALSE(shown(MSG_LAMP));
 
     press(MSG_KEY);
-    EXPECT_EQ(frame(MESSAGE_SCREENS), 1) << "Countdown Timer Expired";
+    EXPECT_EQ(frame(MESSAGE_SCREENS), MESSAGE_COUNTDOWN_EXPIRED) << "Countdown Timer Expired";
     EXPECT_FALSE(shown(COUNTDOWN_CAPTION));
     press(MSG_KEY);
-    EXPECT_EQ(frame(MESSAGE_SCREENS), 0);
-    EXPECT_EQ(published_msg(), 0);
+    EXPECT_EQ(frame(MESSAGE_SCREENS), MESSAGE_NONE);
+    EXPECT_EQ(send_msg(), 0);
     EXPECT_EQ(text(COUNTDOWN_SECONDS), "00") << "stopped";
 }
 
@@ -177,9 +179,9 @@ TEST_P(EveryBuild, CountdownEndsEvenWhenTheClockJumpsPastIt)
     switch_on();
     press(SMALL_KNOB_LEFT);
     press(ENT_KEY);
-    panel.sim().set(604, panel.sim().number(604) + 3600.0);
+    panel.sim().set(token::SIMULATION_TIME, panel.sim().number(token::SIMULATION_TIME) + 3600.0);
     panel.frame();
-    EXPECT_EQ(published_msg(), 1);
+    EXPECT_EQ(send_msg(), 1);
     EXPECT_EQ(text(COUNTDOWN_HOURS) + text(COUNTDOWN_MINUTES) + text(COUNTDOWN_SECONDS), "00:00:00");
 }
 
@@ -188,48 +190,48 @@ TEST_P(EveryBuild, SelStopsTheCountdownAndEntNeedsASetting)
     switch_on();
     press(SMALL_KNOB_LEFT);
     press(ENT_KEY);
-    panel.sim().set(604, panel.sim().number(604) + 100.0);
+    panel.sim().set(token::SIMULATION_TIME, panel.sim().number(token::SIMULATION_TIME) + 100.0);
     panel.frame();
     const std::string left = text(COUNTDOWN_MINUTES) + text(COUNTDOWN_SECONDS);
     EXPECT_TRUE(left == "01:20" || left == "01:19") << left;
     press(SEL_KEY);
-    panel.sim().set(604, panel.sim().number(604) + 100.0);
+    panel.sim().set(token::SIMULATION_TIME, panel.sim().number(token::SIMULATION_TIME) + 100.0);
     panel.frames(2);
     EXPECT_EQ(text(COUNTDOWN_MINUTES) + text(COUNTDOWN_SECONDS), left) << "stopped, the seconds left kept";
 
     // A setting of 00:00:00 neither starts the timer nor ends the editing.
     press(SMALL_KNOB_LEFT, 3);   // minutes 03 to 00, which also loads 0
     press(ENT_KEY);
-    panel.sim().set(604, panel.sim().number(604) + 100.0);
+    panel.sim().set(token::SIMULATION_TIME, panel.sim().number(token::SIMULATION_TIME) + 100.0);
     panel.frame();
-    until_blink(true);
+    until_second(true);
     EXPECT_TRUE(shown(COUNTDOWN_CURSOR)) << "still editing";
-    EXPECT_EQ(published_msg(), 0);
+    EXPECT_EQ(send_msg(), 0);
 }
 
 TEST_P(EveryBuild, UtcEditingOnPage5SendsTheHostsClockEvents)
 {
     switch_on();
     to_page(5);
-    const int hour = static_cast<int>(panel.sim().number(6));
+    const int hour = static_cast<int>(panel.sim().number(token::UTC_HOUR));
     press(SEL_KEY);
-    until_blink(false);
+    until_second(false);
     EXPECT_FALSE(shown(UTC_HOURS)) << "the field under the cursor blinks";
     EXPECT_TRUE(shown(UTC_MINUTES));
-    until_blink(true);
+    until_second(true);
     EXPECT_TRUE(shown(UTC_HOURS));
 
     press(SMALL_KNOB_RIGHT);
     panel.frame();
-    EXPECT_EQ(new_events(), std::vector<uint32_t>{UTC_HOURS_UP});
-    EXPECT_EQ(static_cast<int>(panel.sim().number(6)), (hour + 1) % 24);
+    EXPECT_EQ(new_events(), std::vector<uint32_t>{key_event::UTC_HOURS_UP});
+    EXPECT_EQ(static_cast<int>(panel.sim().number(token::UTC_HOUR)), (hour + 1) % 24);
     EXPECT_TRUE(shown(UTC_CAPTION)) << "the page stays";
 
     press(LARGE_KNOB_RIGHT, 2);   // minutes, and no further
     press(SMALL_KNOB_LEFT);
     press(LARGE_KNOB_LEFT, 2);    // hours, and no further
     press(SMALL_KNOB_LEFT);
-    EXPECT_EQ(new_events(), (std::vector<uint32_t>{UTC_MINUTES_DOWN, UTC_HOURS_DOWN}));
+    EXPECT_EQ(new_events(), (std::vector<uint32_t>{key_event::UTC_MINUTES_DOWN, key_event::UTC_HOURS_DOWN}));
 
     press(ENT_KEY);
     press(SMALL_KNOB_RIGHT);
@@ -239,68 +241,69 @@ TEST_P(EveryBuild, UtcEditingOnPage5SendsTheHostsClockEvents)
 
 TEST_P(EveryBuild, MessageTwoWaitsForTheSelfTestAndComesBackAfterAcknowledgement)
 {
-    panel.sim().set(831, 64);
+    panel.sim().set(token::GPS_FLAGS, 64);
     press(POWER_KNOB_ON);
     panel.frames(SELF_TEST_TICKS - 1);
-    EXPECT_EQ(published_msg(), 0) << "never during the self-test";
+    EXPECT_EQ(send_msg(), 0) << "never during the self-test";
     panel.frames(2);
-    EXPECT_EQ(published_msg(), 2);
-    EXPECT_EQ(frame(MESSAGE_SCREENS), 0) << "only flagged";
+    EXPECT_EQ(send_msg(), 2);
+    EXPECT_EQ(frame(MESSAGE_SCREENS), MESSAGE_NONE) << "only flagged";
 
     press(MSG_KEY);
-    EXPECT_EQ(frame(MESSAGE_SCREENS), 2) << "Empty To Waypoint: Cannot Compute Nav";
+    EXPECT_EQ(frame(MESSAGE_SCREENS), MESSAGE_EMPTY_TO_WAYPOINT) << "Empty To Waypoint: Cannot Compute Nav";
     EXPECT_FALSE(shown(BEARING));
     click(MSG_KEY);
-    EXPECT_EQ(published_msg(), 2) << "published at the end of the update";
+    EXPECT_EQ(send_msg(), 2) << "published at the end of the update";
     panel.frame();
-    EXPECT_EQ(frame(MESSAGE_SCREENS), 0);
-    EXPECT_EQ(published_msg(), 2) << "raised again while the waypoint is empty";
+    EXPECT_EQ(frame(MESSAGE_SCREENS), MESSAGE_NONE);
+    EXPECT_EQ(send_msg(), 2) << "raised again while the waypoint is empty";
     EXPECT_TRUE(shown(BEARING));
 
-    panel.sim().set(831, 72);
+    panel.sim().set(token::GPS_FLAGS, 72);
     press(MSG_KEY, 2);
-    EXPECT_EQ(published_msg(), 2);
-    panel.sim().set(831, 0);
+    EXPECT_EQ(send_msg(), 2);
+    panel.sim().set(token::GPS_FLAGS, 0);
     panel.frame();   // the hidden status text reads the flags; the next update sees them
     press(MSG_KEY, 2);
-    EXPECT_EQ(published_msg(), 0);
+    EXPECT_EQ(send_msg(), 0);
 }
 
 TEST_P(EveryBuild, ArrivalOpensItsViewWhileTheTimeEnRouteIsInItsWindow)
 {
     switch_on();
-    // 72 m/s is 139.968 kt; the host's metres per nautical mile here are 1856.7508.
-    auto seconds_out = [&](double s) { fly(s / 3600.0 * 72 * 1.944 * 1856.7508, 72); };
+    // 72 m/s is 139.968 kt in the unit's knots.
+    auto seconds_out = [&](double s) { fly(s / 3600.0 * 72 * 1.944 * METRES_PER_NM, 72); };
     struct Case { double seconds; int code; int screen; };
-    for (Case c : {Case{40.0, 0, 0}, {39.0, 3, 3}, {32.6, 3, 3}}) {
+    for (Case c : {Case{40.0, 0, MESSAGE_NONE}, {39.0, 3, MESSAGE_ARRIVAL}, {32.6, 3, MESSAGE_ARRIVAL}}) {
         seconds_out(c.seconds);
         panel.frame();
-        EXPECT_EQ(published_msg(), c.code) << c.seconds << " s";
+        EXPECT_EQ(send_msg(), c.code) << c.seconds << " s";
         EXPECT_EQ(frame(MESSAGE_SCREENS), c.screen) << c.seconds << " s";
     }
     seconds_out(35.0);
     press(MSG_KEY);
-    EXPECT_EQ(frame(MESSAGE_SCREENS), 3) << "MSG inside the window closes the view only until the next update";
+    EXPECT_EQ(frame(MESSAGE_SCREENS), MESSAGE_ARRIVAL)
+        << "MSG inside the window closes the view only until the next update";
     seconds_out(20.0);
     press(MSG_KEY);
-    EXPECT_EQ(frame(MESSAGE_SCREENS), 0);
-    EXPECT_EQ(published_msg(), 0);
+    EXPECT_EQ(frame(MESSAGE_SCREENS), MESSAGE_NONE);
+    EXPECT_EQ(send_msg(), 0);
 
     fly(5000, 0);   // no ground speed: no time en route, no arrival
     panel.frame();
     EXPECT_EQ(text(ETE_HOURS) + text(ETE_MINUTES), "00:00");
-    EXPECT_EQ(published_msg(), 0);
+    EXPECT_EQ(send_msg(), 0);
 }
 
 TEST_P(EveryBuild, NavEndsTheLateSelfTestWithoutStartingTheFlightTimer)
 {
     press(POWER_KNOB_ON);
     panel.frames(54 + 36);   // software test in progress
-    EXPECT_EQ(frame(SELF_TEST_SCREENS), 3);
+    EXPECT_EQ(frame(SELF_TEST_SCREENS), SELF_TEST_SOFTWARE);
     press(NAV_KEY);
-    EXPECT_EQ(frame(SELF_TEST_SCREENS), 0);
+    EXPECT_EQ(frame(SELF_TEST_SCREENS), SELF_TEST_NONE);
     EXPECT_TRUE(shown(BEARING));
-    panel.sim().set(604, panel.sim().number(604) + 7200.0);
+    panel.sim().set(token::SIMULATION_TIME, panel.sim().number(token::SIMULATION_TIME) + 7200.0);
     to_page(5);
     EXPECT_EQ(text(FLIGHT_HOURS) + text(FLIGHT_MINUTES), "00:00");
 }
@@ -309,15 +312,15 @@ TEST_P(EveryBuild, FlightTimerStopsAtTheOffClickAndHoldsAt99Hours59)
 {
     switch_on();
     to_page(5);
-    panel.sim().set(604, panel.sim().number(604) + 3725.0);
+    panel.sim().set(token::SIMULATION_TIME, panel.sim().number(token::SIMULATION_TIME) + 3725.0);
     panel.frame();
     EXPECT_EQ(text(FLIGHT_HOURS) + text(FLIGHT_MINUTES), "01:02");
-    panel.sim().set(604, panel.sim().number(604) + 100 * 3600.0);
+    panel.sim().set(token::SIMULATION_TIME, panel.sim().number(token::SIMULATION_TIME) + 100 * 3600.0);
     panel.frame();
     EXPECT_EQ(text(FLIGHT_HOURS) + text(FLIGHT_MINUTES), "99:59");
 
     press(POWER_KNOB_OFF);
-    EXPECT_EQ(new_sounds(), std::vector<std::string>{CLICK});
+    EXPECT_EQ(new_sounds(), std::vector<std::string>{CLICK_SOUND});
     EXPECT_TRUE(el(FLIGHT_HOURS).hidden);
     EXPECT_EQ(text(FLIGHT_HOURS) + text(FLIGHT_MINUTES), "99:59") << "kept while stopped";
     press(POWER_KNOB_OFF);
@@ -338,7 +341,7 @@ TEST_P(EveryBuild, DeviationBarFollowsTheCrossTrackErrorUpToFiveMiles)
         {-120.0, false, true, -51.0, "99.9"},
     };
     for (const Case& c : cases) {
-        fly(1000, 50, c.nm * 1856.7508);
+        fly(1000, 50, c.nm * METRES_PER_NM);
         panel.frame();
         EXPECT_EQ(shown(RIGHT_BAR), c.right) << c.nm;
         EXPECT_EQ(shown(RIGHT_BAR_MASK), c.right) << c.nm;
@@ -354,34 +357,35 @@ TEST_P(EveryBuild, PagesShowTheHostsGpsSolutionInTheirFormats)
 {
     switch_on();
     struct Case { int page; std::vector<std::pair<int32_t, double>> sim; Element element; const char* shows; };
-    const double nm = 1856.7508;
+    const double nm = METRES_PER_NM;
     const Case cases[] = {
-        {0, {{835, 4630}, {832, 72}}, ETE_MINUTES, "01"},        // 2.493 nm at 139.97 kt: 0.0178 h
-        {0, {{835, 4630}, {832, 72}}, DISTANCE, "  2nm"},
-        {0, {{835, 1.75 * 100 * nm}, {832, 100 / 1.944}}, ETE_HOURS, "01:"},
-        {0, {{835, 1.75 * 100 * nm}, {832, 100 / 1.944}}, ETE_MINUTES, "45"},
-        {0, {{835, 1.99 * 100 * nm}, {832, 100 / 1.944}}, ETE_MINUTES, "59"},
-        {0, {{836, 3.14}}, BEARING, "BRG 180"},
-        {2, {{838, -10 * 3.14 / 180}}, DESIRED_TRACK, "Dtk 350"},
-        {2, {{835, 12.34 * nm}}, DISTANCE_PAGE_2, "12.3nm"},
-        {3, {{832, 72}}, GROUND_SPEED, "Ground Sp 140kts"},
-        {4, {{614, 300}}, MIN_SAFE_ALTITUDE, "MinSafeA  3000"},
-        {6, {{827, -(51 + 30.0 / 60) * 111130.555557}}, LATITUDE_DEGREES, "51\xB0"},
-        {6, {{827, -(51 + 30.0 / 60) * 111130.555557}}, LATITUDE_SOUTH, "30.00S"},
-        {6, {{828, (7 + 15.5 / 60) * 11930430.0}}, LONGITUDE_DEGREES, "007\xB0"},
-        {6, {{828, (7 + 15.5 / 60) * 11930430.0}}, LONGITUDE_EAST, "15.50E"},
-        {6, {{828, -(122 + 5.25 / 60) * 11930430.0}}, LONGITUDE_WEST, "5.25W"},
+        // 2.493 nm at 139.97 kt: 0.0178 h
+        {0, {{token::GPS_DISTANCE, 4630}, {token::GPS_GROUND_SPEED, 72}}, ETE_MINUTES, "01"},
+        {0, {{token::GPS_DISTANCE, 4630}, {token::GPS_GROUND_SPEED, 72}}, DISTANCE, "  2nm"},
+        {0, {{token::GPS_DISTANCE, 1.75 * 100 * nm}, {token::GPS_GROUND_SPEED, 100 / 1.944}}, ETE_HOURS, "01:"},
+        {0, {{token::GPS_DISTANCE, 1.75 * 100 * nm}, {token::GPS_GROUND_SPEED, 100 / 1.944}}, ETE_MINUTES, "45"},
+        {0, {{token::GPS_DISTANCE, 1.99 * 100 * nm}, {token::GPS_GROUND_SPEED, 100 / 1.944}}, ETE_MINUTES, "59"},
+        {0, {{token::GPS_BEARING, 3.14}}, BEARING, "BRG 180"},
+        {2, {{token::GPS_DESIRED_TRACK, -10 * 3.14 / 180}}, DESIRED_TRACK, "Dtk 350"},
+        {2, {{token::GPS_DISTANCE, 12.34 * nm}}, DISTANCE_PAGE_2, "12.3nm"},
+        {3, {{token::GPS_GROUND_SPEED, 72}}, GROUND_SPEED, "Ground Sp 140kts"},
+        {4, {{token::HEIGHT_ABOVE_GROUND, 300}}, MIN_SAFE_ALTITUDE, "MinSafeA  3000"},
+        {6, {{token::LATITUDE, -(51 + 30.0 / 60) * 111130.555557}}, LATITUDE_DEGREES, "51\xB0"},
+        {6, {{token::LATITUDE, -(51 + 30.0 / 60) * 111130.555557}}, LATITUDE_SOUTH, "30.00S"},
+        {6, {{token::LONGITUDE, (7 + 15.5 / 60) * 11930430.0}}, LONGITUDE_DEGREES, "007\xB0"},
+        {6, {{token::LONGITUDE, (7 + 15.5 / 60) * 11930430.0}}, LONGITUDE_EAST, "15.50E"},
+        {6, {{token::LONGITUDE, -(122 + 5.25 / 60) * 11930430.0}}, LONGITUDE_WEST, "5.25W"},
     };
     int page = 0;
     for (const Case& c : cases) {
-        for (auto [token, value] : c.sim) panel.sim().set(token, value);
+        for (auto [id, value] : c.sim) panel.sim().set(id, value);
         for (; page != c.page; page = (page + 1) % 8) click(SMALL_KNOB_RIGHT);
         panel.frame();
         EXPECT_TRUE(shown(c.element)) << gps.describe();
         EXPECT_EQ(text(c.element), c.shows);
     }
     // On a whole degree the minutes remainder is 0: neither hemisphere letter shows.
-    panel.sim().set(827, 50 * 111130.555557);
+    panel.sim().set(token::LATITUDE, 50 * 111130.555557);
     panel.frame();
     EXPECT_FALSE(shown(LATITUDE_NORTH));
     EXPECT_FALSE(shown(LATITUDE_SOUTH));
@@ -391,7 +395,7 @@ TEST_P(EveryBuild, TrackCorrectsTheHeadingForDriftAboveFiveKnots)
 {
     switch_on();
     to_page(2);
-    panel.sim().set(838, 0.0);
+    panel.sim().set(token::GPS_DESIRED_TRACK, 0.0);
     struct Case { double heading, wind_from, wind, airspeed; bool shown; const char* track; const char* error; };
     const Case cases[] = {
         {90.7, 0, 0, 100, true, "Trk 090", "Tae 270"},       // no wind: the heading, truncated
@@ -402,10 +406,10 @@ TEST_P(EveryBuild, TrackCorrectsTheHeadingForDriftAboveFiveKnots)
         {90, 180, 20, 0.0, false, nullptr, nullptr},         // no airspeed: hidden, and no crash
     };
     for (const Case& c : cases) {
-        panel.sim().set(81, c.heading);
-        panel.sim().set(344, c.wind_from);
-        panel.sim().set(343, c.wind);
-        panel.sim().set(61, c.airspeed);
+        panel.sim().set(token::HEADING, c.heading);
+        panel.sim().set(token::WIND_DIRECTION, c.wind_from);
+        panel.sim().set(token::WIND_SPEED, c.wind);
+        panel.sim().set(token::AIRSPEED, c.airspeed);
         panel.frame();
         EXPECT_EQ(shown(TRACK), c.shown) << c.heading << " " << c.airspeed;
         EXPECT_EQ(shown(TRACK_ERROR), c.shown);
@@ -428,10 +432,10 @@ TEST_P(EveryBuild, DirectToOnlyWhilePowered)
 {
     press(DIRECT_TO_KEY);
     EXPECT_EQ(new_events(), std::vector<uint32_t>{});
-    EXPECT_EQ(new_sounds(), std::vector<std::string>{SOFT_CLICK});
+    EXPECT_EQ(new_sounds(), std::vector<std::string>{SOFT_CLICK_SOUND});
     switch_on();
     press(DIRECT_TO_KEY);
-    EXPECT_EQ(new_events(), std::vector<uint32_t>{DIRECT_TO});
+    EXPECT_EQ(new_events(), std::vector<uint32_t>{key_event::DIRECT_TO});
 }
 
 // The right halves of the two knobs share the column x = 586: the small knob, first in the table, takes it.

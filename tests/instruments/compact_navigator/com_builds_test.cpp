@@ -1,15 +1,17 @@
 // What only the two COM builds do: the exact power test, COM mode with its frequencies, tuning, transfer
 // and the COM monitor on SYS.
-#include "navigator_fixture.h"
+#include "compact_navigator_fixture.h"
 
 using namespace navigator_test;
 
 class ComBuild : public Navigator, public ::testing::WithParamInterface<Build> {
 protected:
+    const ComReceiverIds& com = build.receiver;
+
     ComBuild() : Navigator(GetParam())
     {
-        panel.sim().set(build.active, 0x2150);
-        panel.sim().set(build.standby, 0x1802);
+        panel.sim().set(com.active, 0x2150);
+        panel.sim().set(com.standby, 0x1802);
     }
 };
 
@@ -21,13 +23,13 @@ TEST_P(ComBuild, PowerIsExactlyOneAndFailureExactlyZero)
     switch_on();
     struct Case { double bus; bool restarts; };
     for (Case c : {Case{0.0, true}, {0.5, false}, {0.99, false}, {1.5, false}, {-0.0, true}}) {
-        panel.sim().set(773, c.bus);
+        panel.sim().set(token::BUS_POWER, c.bus);
         panel.frames(3);
         EXPECT_TRUE(el(BEARING).hidden) << c.bus;
-        EXPECT_EQ(frame(SELF_TEST_SCREENS), 0) << "dark while unpowered, bus " << c.bus;
-        panel.sim().set(773, 1.0);
+        EXPECT_EQ(frame(SELF_TEST_SCREENS), SELF_TEST_NONE) << "dark while unpowered, bus " << c.bus;
+        panel.sim().set(token::BUS_POWER, 1.0);
         panel.frame();
-        EXPECT_EQ(frame(SELF_TEST_SCREENS), c.restarts ? 1 : 0) << "bus " << c.bus;
+        EXPECT_EQ(frame(SELF_TEST_SCREENS), c.restarts ? SELF_TEST_TITLE : SELF_TEST_NONE) << "bus " << c.bus;
         if (c.restarts) panel.frames(SELF_TEST_TICKS);
         EXPECT_TRUE(shown(BEARING)) << "bus " << c.bus;
     }
@@ -39,15 +41,15 @@ TEST_P(ComBuild, ComModeShowsTheFrequenciesBesideTheRightHandFields)
     EXPECT_TRUE(el(ACTIVE_FREQUENCY).hidden) << "unpowered";
     press(POWER_KNOB_ON);
     press(COM_KEY);
-    EXPECT_EQ(frame(SELF_TEST_SCREENS), 1) << "no COM mode during the self-test";
+    EXPECT_EQ(frame(SELF_TEST_SCREENS), SELF_TEST_TITLE) << "no COM mode during the self-test";
     EXPECT_TRUE(el(ACTIVE_FREQUENCY).hidden);
     panel.frames(SELF_TEST_TICKS);
     new_sounds();
 
     to_page(1);
-    fly(2000, 50, 2 * 1856.7508);
+    fly(2000, 50, 2 * METRES_PER_NM);
     press(COM_KEY);
-    EXPECT_EQ(new_sounds(), std::vector<std::string>{SOFT_CLICK});
+    EXPECT_EQ(new_sounds(), std::vector<std::string>{SOFT_CLICK_SOUND});
     EXPECT_EQ(text(ACTIVE_FREQUENCY), "121.50");
     EXPECT_EQ(text(STANDBY_FREQUENCY), "s118.02");
     EXPECT_TRUE(shown(ACTIVE_FREQUENCY) && shown(STANDBY_FREQUENCY));
@@ -55,7 +57,7 @@ TEST_P(ComBuild, ComModeShowsTheFrequenciesBesideTheRightHandFields)
     for (Element right : {BEARING, DISTANCE}) EXPECT_TRUE(shown(right));
 
     press(SMALL_KNOB_RIGHT);
-    EXPECT_EQ(new_events(), std::vector<uint32_t>{build.khz_up});
+    EXPECT_EQ(new_events(), std::vector<uint32_t>{com.khz_up});
     EXPECT_TRUE(shown(BEARING)) << "COM mode turns no pages";
     EXPECT_EQ(text(STANDBY_FREQUENCY), "s118.05");
 
@@ -76,12 +78,12 @@ TEST_P(ComBuild, KnobsAndTransferSendThisBuildsEventsInComModeOnly)
     switch_on();
     for (Hotspot h : {TRANSFER_KEY, SMALL_KNOB_LEFT, LARGE_KNOB_RIGHT}) click(h);
     EXPECT_EQ(new_events(), std::vector<uint32_t>{}) << "GPS mode";
-    EXPECT_EQ(new_sounds(), std::vector<std::string>{SOFT_CLICK});
+    EXPECT_EQ(new_sounds(), std::vector<std::string>{SOFT_CLICK_SOUND});
     press(SMALL_KNOB_RIGHT);   // back to page 0
     press(COM_KEY);
     for (Hotspot h : {LARGE_KNOB_LEFT, LARGE_KNOB_RIGHT, SMALL_KNOB_LEFT, SMALL_KNOB_RIGHT, TRANSFER_KEY}) click(h);
     EXPECT_EQ(new_events(),
-              (std::vector<uint32_t>{build.mhz_down, build.mhz_up, build.khz_down, build.khz_up, build.swap}));
+              (std::vector<uint32_t>{com.mhz_down, com.mhz_up, com.khz_down, com.khz_up, com.swap}));
     panel.frames(2);
     EXPECT_EQ(text(ACTIVE_FREQUENCY), "118.02");
     EXPECT_EQ(text(STANDBY_FREQUENCY), "s121.50");
@@ -94,7 +96,8 @@ TEST_P(ComBuild, KnobsAndTransferSendThisBuildsEventsInComModeOnly)
 TEST_P(ComBuild, SysTogglesTheMonitorAndItsLampWhilePowered)
 {
     for (int i = 0; i < 2; ++i) click(SYS_KEY);
-    EXPECT_EQ(new_events(), (std::vector<uint32_t>{MONITOR_OFF, MONITOR_OFF})) << "unpowered: always off";
+    EXPECT_EQ(new_events(), (std::vector<uint32_t>{key_event::COM_MONITOR_OFF, key_event::COM_MONITOR_OFF}))
+        << "unpowered: always off";
     switch_on();
     press(SYS_KEY);
     EXPECT_TRUE(shown(SYS_LAMP));
@@ -102,8 +105,9 @@ TEST_P(ComBuild, SysTogglesTheMonitorAndItsLampWhilePowered)
     press(SYS_KEY);
     EXPECT_FALSE(shown(SYS_LAMP));
     press(SYS_KEY);
-    EXPECT_EQ(new_events(), (std::vector<uint32_t>{MONITOR_ON, MONITOR_OFF, MONITOR_ON}));
-    EXPECT_EQ(new_sounds(), std::vector<std::string>(3, SOFT_CLICK));
+    EXPECT_EQ(new_events(), (std::vector<uint32_t>{key_event::COM_MONITOR_ON, key_event::COM_MONITOR_OFF,
+                                                   key_event::COM_MONITOR_ON}));
+    EXPECT_EQ(new_sounds(), std::vector<std::string>(3, SOFT_CLICK_SOUND));
 
     // Switching off sends nothing and keeps the selection; the lamp is dark.
     press(POWER_KNOB_OFF);
@@ -122,16 +126,17 @@ TEST_P(ComBuild, SysDuringUtcEditingLeavesTheCursorOnItsField)
     press(SYS_KEY);
     new_events();
     for (bool blink : {true, false}) {
-        until_blink(blink);
+        until_second(blink);
         EXPECT_TRUE(el(UTC_HOURS).hidden);
         EXPECT_TRUE(shown(UTC_MINUTES));
     }
     press(SMALL_KNOB_RIGHT);
-    EXPECT_EQ(new_events(), std::vector<uint32_t>{UTC_HOURS_UP});
+    EXPECT_EQ(new_events(), std::vector<uint32_t>{key_event::UTC_HOURS_UP});
     EXPECT_TRUE(shown(UTC_CAPTION));
     press(LARGE_KNOB_RIGHT);
     press(SMALL_KNOB_RIGHT);
-    EXPECT_EQ(new_events(), std::vector<uint32_t>{UTC_HOURS_UP}) << "no editing: the large knob moves nothing";
+    EXPECT_EQ(new_events(), std::vector<uint32_t>{key_event::UTC_HOURS_UP})
+        << "no editing: the large knob moves nothing";
     press(ENT_KEY);
     press(SMALL_KNOB_RIGHT);
     EXPECT_TRUE(shown(PDOP_CAPTION));
@@ -139,14 +144,14 @@ TEST_P(ComBuild, SysDuringUtcEditingLeavesTheCursorOnItsField)
 
 TEST_P(ComBuild, MsgWithTheUnitOffStillAcknowledgesAndSelectsGpsMode)
 {
-    panel.sim().set(831, 64);
+    panel.sim().set(token::GPS_FLAGS, 64);
     switch_on();
     press(COM_KEY);
     press(POWER_KNOB_OFF);   // COM mode
     press(MSG_KEY);          // pending message 2: view
     press(MSG_KEY);          // acknowledge
-    EXPECT_EQ(published_msg(), 0) << "not raised again while unpowered";
-    panel.sim().set(831, 0);
+    EXPECT_EQ(send_msg(), 0) << "not raised again while unpowered";
+    panel.sim().set(token::GPS_FLAGS, 0);
     click(POWER_KNOB_ON);
     press(MSG_KEY);          // leaves the self-test at once, in GPS mode
     EXPECT_TRUE(shown(BEARING));

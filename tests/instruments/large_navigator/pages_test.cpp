@@ -1,6 +1,6 @@
 // The large navigator's pages: which displays make each page, their texts from the host's values, the
 // label strip, the overlays and the blinking.
-#include "navigator_fixture.h"
+#include "large_navigator_fixture.h"
 
 #include <limits>
 #include <set>
@@ -30,40 +30,40 @@ INSTANTIATE_TEST_SUITE_P(Builds, Pages, ::testing::Values(COM1, COM2, GPS), buil
 // Every page in knob order, with the displays it is made of, its overlay frame and the course mark.
 TEST_P(Pages, EveryPageShowsItsDisplays)
 {
-    panel.sim().set(61, 100.0);                    // flying: the track displays show
-    panel.sim().set(837, 2.0 * METRES_PER_NM);     // right of course
-    panel.sim().set(74, 3000.0);                   // 500 ft above a hold altitude of 25
+    panel.sim().set(token::AIRSPEED, 100.0);                    // flying: the track displays show
+    panel.sim().set(token::GPS_CROSS_TRACK, 2.0 * METRES_PER_NM);     // right of course
+    panel.sim().set(token::INDICATED_ALTITUDE, 3000.0);                   // 500 ft above a hold altitude of 25
     panel.frame();
     const std::set<int> ete = {ETE_LABEL, ETE_HOURS, ETE_MINUTES};
     auto with = [](std::set<int> a, std::initializer_list<int> b) { a.insert(b); return a; };
     const std::set<int> nav = with(ete, {CROSS_TRACK_RIGHT});
-    struct Page { int group, page; std::set<int> texts; int overlay; bool mark; };
+    struct Page { Group group; int page; std::set<int> texts; TitleFrame overlay; bool mark; };
     const Page pages[] = {
-        {10, 1, with(nav, {BEARING, DISTANCE}), 1, true},
-        {10, 2, with(nav, {DESIRED_TRACK}), 1, true},
-        {10, 3, with(nav, {TRACK, TRACK_ANGLE_ERROR}), 1, true},
-        {10, 4, with(nav, {FLIGHT_TIME_HOURS, FLIGHT_TIME_MINUTES, GROUND_SPEED}), 1, true},
-        {10, 5, with(nav, {TRACK_AND_DESIRED, DESIRED_AND_TRACK}), 1, true},
-        {10, 6, with(nav, {UTC_HOURS, UTC_MINUTES}), 1, true},
-        {10, 7, with(ete, {MIN_SAFE_ALTITUDE}), 0, true},
-        {10, 8, {ALTITUDE, ABOVE_HOLD}, 2, false},
-        {20, 1, {ALTIMETER_SETTING}, 3, true},
-        {20, 2, {ENCODER_ALTITUDE}, 4, true},
-        {20, 3, {DESCENT_END_ALTITUDE, DESCENT_POINT, VERTICAL_SPEED, DESCENT_GROUND_SPEED}, 0, true},
-        {20, 4, {HOLD_ALTITUDE, HOLD_BUFFER}, 5, false},
-        {30, 1, {LATITUDE_DEGREES, LONGITUDE_DEGREES}, 6, false},
-        {40, 1, {TIMER_HOURS, TIMER_MINUTES, TIMER_SECONDS}, 7, false},
+        {NAVIGATION_GROUP, 1, with(nav, {BEARING, DISTANCE}), TITLE_TO_WAYPOINT, true},
+        {NAVIGATION_GROUP, 2, with(nav, {DESIRED_TRACK}), TITLE_TO_WAYPOINT, true},
+        {NAVIGATION_GROUP, 3, with(nav, {TRACK, TRACK_ANGLE_ERROR}), TITLE_TO_WAYPOINT, true},
+        {NAVIGATION_GROUP, 4, with(nav, {FLIGHT_TIME_HOURS, FLIGHT_TIME_MINUTES, GROUND_SPEED}), TITLE_TO_WAYPOINT, true},
+        {NAVIGATION_GROUP, 5, with(nav, {TRACK_AND_DESIRED, DESIRED_AND_TRACK}), TITLE_TO_WAYPOINT, true},
+        {NAVIGATION_GROUP, 6, with(nav, {UTC_HOURS, UTC_MINUTES}), TITLE_TO_WAYPOINT, true},
+        {NAVIGATION_GROUP, 7, with(ete, {MIN_SAFE_ALTITUDE}), TITLE_NONE, true},
+        {NAVIGATION_GROUP, 8, {ALTITUDE, ABOVE_HOLD}, TITLE_BARO_ALTITUDE, false},
+        {ALTITUDE_GROUP, 1, {ALTIMETER_SETTING}, TITLE_ALTITUDE_ASSIST, true},
+        {ALTITUDE_GROUP, 2, {ENCODER_ALTITUDE}, TITLE_ENCODER_ALTITUDE, true},
+        {ALTITUDE_GROUP, 3, {DESCENT_END_ALTITUDE, DESCENT_POINT, VERTICAL_SPEED, DESCENT_GROUND_SPEED}, TITLE_NONE, true},
+        {ALTITUDE_GROUP, 4, {HOLD_ALTITUDE, HOLD_BUFFER}, TITLE_HOLD_ALTITUDE, false},
+        {POSITION_GROUP, 1, {LATITUDE_DEGREES, LONGITUDE_DEGREES}, TITLE_GPS_POSITION, false},
+        {TIMER_GROUP, 1, {TIMER_HOURS, TIMER_MINUTES, TIMER_SECONDS}, TITLE_COUNTDOWN_TIMER, false},
     };
     for (const Page& p : pages) {
-        SCOPED_TRACE(testing::Message() << "page " << p.group << "/" << p.page);
-        if (p.page == 1 && p.group > 10) press(OUTER_KNOB_RIGHT);
+        SCOPED_TRACE(testing::Message() << "group " << p.group << " page " << p.page);
+        if (p.page == 1 && p.group > NAVIGATION_GROUP) press(OUTER_KNOB_RIGHT);
         else if (p.page > 1) press(INNER_KNOB_RIGHT);
         std::set<int> expected = p.texts;
         if (build.com) expected.insert({ACTIVE_FREQUENCY, STANDBY_FREQUENCY});
         EXPECT_EQ(shown_texts(), expected) << g().describe();
         EXPECT_FRAME(g(), PAGE_TITLE, p.overlay);
         EXPECT_HIDDEN(g(), COURSE_MARK, !p.mark);
-        EXPECT_HIDDEN(g(), STEERING_ARROW, !(p.group == 10 && p.page <= 6));
+        EXPECT_HIDDEN(g(), STEERING_ARROW, !(p.group == NAVIGATION_GROUP && p.page <= 6));
     }
 }
 
@@ -71,22 +71,23 @@ TEST_P(Pages, EveryPageShowsItsDisplays)
 TEST_P(Pages, NavigationTexts)
 {
     // Texts are written whether or not their page is up.
-    struct Case { int token; double value; int element; const char* text; };
+    struct Case { int32_t token; double value; int element; const char* text; };
     const Case cases[] = {
-        {835, 1.6 * 100.0 * METRES_PER_NM, ETE_HOURS, "01:"},        // 1.6 h at 100 kt
-        {835, 1.6 * 100.0 * METRES_PER_NM, ETE_MINUTES, "36"},
-        {835, 12.4 * METRES_PER_NM, DISTANCE, " 12nm"},
-        {836, 1.57, BEARING, "Brg 090"},                           // 1.57 rad is 90 degrees with pi 3.14
-        {838, -1.57, DESIRED_TRACK, "Dtk 270"},
-        {832, 120.0 * MPS_PER_KNOT, GROUND_SPEED, "120kts "},
-        {614, 1000.0 / 3.28084, MIN_SAFE_ALTITUDE, "MinSafeA     5000'"},   // 4000 ft, 1000 ft above ground
-        {74, 4000.0, ALTITUDE, " 4000ft"},
-        {75, 1013.25, ALTIMETER_SETTING, "1013.2mb"},
-        {73, 1000.0, ENCODER_ALTITUDE, " 3281ft"},
-        {65, -500.0 / 3.2808 / 60.0 * 256.0, VERTICAL_SPEED, "-500'/Min"},
+        {token::GPS_DISTANCE, 1.6 * 100.0 * METRES_PER_NM, ETE_HOURS, "01:"},        // 1.6 h at 100 kt
+        {token::GPS_DISTANCE, 1.6 * 100.0 * METRES_PER_NM, ETE_MINUTES, "36"},
+        {token::GPS_DISTANCE, 12.4 * METRES_PER_NM, DISTANCE, " 12nm"},
+        {token::GPS_BEARING, 1.57, BEARING, "Brg 090"},                           // 1.57 rad is 90 degrees with pi 3.14
+        {token::GPS_DESIRED_TRACK, -1.57, DESIRED_TRACK, "Dtk 270"},
+        {token::GPS_GROUND_SPEED, 120.0 * MPS_PER_KNOT, GROUND_SPEED, "120kts "},
+        // 4000 ft, 1000 ft above the ground
+        {token::HEIGHT_ABOVE_GROUND, 1000.0 / 3.28084, MIN_SAFE_ALTITUDE, "MinSafeA     5000'"},
+        {token::INDICATED_ALTITUDE, 4000.0, ALTITUDE, " 4000ft"},
+        {token::ALTIMETER_SETTING, 1013.25, ALTIMETER_SETTING, "1013.2mb"},
+        {token::PRESSURE_ALTITUDE, 1000.0, ENCODER_ALTITUDE, " 3281ft"},
+        {token::VERTICAL_SPEED, -500.0 / 3.2808 / 60.0 * 256.0, VERTICAL_SPEED, "-500'/Min"},
     };
-    panel.sim().set(832, 100.0 * MPS_PER_KNOT);
-    panel.sim().set(74, 4000.0);
+    panel.sim().set(token::GPS_GROUND_SPEED, 100.0 * MPS_PER_KNOT);
+    panel.sim().set(token::INDICATED_ALTITUDE, 4000.0);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         panel.sim().set(c.token, c.value);
@@ -104,12 +105,14 @@ TEST_P(Pages, CrossTrackDisplaysAndSteeringArrow)
     while (edge / 1000.0 / 1.8567508 > 0.05) edge = std::nextafter(edge, 0.0);
     struct Case { double nm; bool left, right; const char* text; int arrow; };
     const Case cases[] = {
-        {-1234.0, true, false, "999.9", 1}, {-0.2, true, false, "000.2", 1}, {-0.05, false, false, "", 0},
-        {0.0, false, false, "", 0},         {0.05, false, false, "", 0},     {1234.0, false, true, "1234.0", 2},
+        {-1234.0, true, false, "999.9", ARROW_LEFT}, {-0.2, true, false, "000.2", ARROW_LEFT},
+        {-0.05, false, false, "", ARROW_UP},         {0.0, false, false, "", ARROW_UP},
+        {0.05, false, false, "", ARROW_UP},          {1234.0, false, true, "1234.0", ARROW_RIGHT},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.nm);
-        panel.sim().set(837, std::fabs(c.nm) == 0.05 ? std::copysign(edge, c.nm) : c.nm * METRES_PER_NM);
+        panel.sim().set(token::GPS_CROSS_TRACK,
+                        std::fabs(c.nm) == 0.05 ? std::copysign(edge, c.nm) : c.nm * METRES_PER_NM);
         panel.frame();
         EXPECT_HIDDEN(g(), CROSS_TRACK_LEFT, !c.left);
         EXPECT_HIDDEN(g(), CROSS_TRACK_RIGHT, !c.right);
@@ -123,7 +126,7 @@ TEST_P(Pages, CrossTrackDisplaysAndSteeringArrow)
 // 360 stays 360, beyond it wraps. At 5 kt or less the track displays stay dark.
 TEST_P(Pages, TrackOverGround)
 {
-    go_to(NAVIGATION_PAGES, 3);
+    go_to(NAVIGATION_GROUP, 3);
     struct Case { double heading, wind_from, wind, airspeed; bool shown; const char* track; };
     const Case cases[] = {
         {0.0, 30.0, 20.0, 100.0, true, "Trk 005"},    // sin 30 degrees, not sin 30 radians (which gives 349)
@@ -135,10 +138,10 @@ TEST_P(Pages, TrackOverGround)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "heading " << c.heading << " airspeed " << c.airspeed);
-        panel.sim().set(81, c.heading);
-        panel.sim().set(344, c.wind_from);
-        panel.sim().set(343, c.wind);
-        panel.sim().set(61, c.airspeed);
+        panel.sim().set(token::HEADING, c.heading);
+        panel.sim().set(token::WIND_DIRECTION, c.wind_from);
+        panel.sim().set(token::WIND_SPEED, c.wind);
+        panel.sim().set(token::AIRSPEED, c.airspeed);
         panel.frame();
         EXPECT_HIDDEN(g(), TRACK, !c.shown);
         EXPECT_HIDDEN(g(), TRACK_ANGLE_ERROR, !c.shown);
@@ -149,9 +152,9 @@ TEST_P(Pages, TrackOverGround)
 
 TEST_P(Pages, StandingAircraftShowsNoTrackButTheDesiredTrack)
 {
-    panel.sim().set(61, 5.0);
-    panel.sim().set(838, 1.0);
-    go_to(NAVIGATION_PAGES, 5);
+    panel.sim().set(token::AIRSPEED, 5.0);
+    panel.sim().set(token::GPS_DESIRED_TRACK, 1.0);
+    go_to(NAVIGATION_GROUP, 5);
     EXPECT_HIDDEN(g(), TRACK_AND_DESIRED, true);
     EXPECT_HIDDEN(g(), DESIRED_AND_TRACK, false);
     EXPECT_TEXT(g(), DESIRED_AND_TRACK, "Dtk 057");
@@ -159,8 +162,8 @@ TEST_P(Pages, StandingAircraftShowsNoTrackButTheDesiredTrack)
 
 TEST_P(Pages, ZeroSpeedsGiveNoTimeEnRouteAndNoArrival)
 {
-    panel.sim().set(835, 0.5 * METRES_PER_NM);
-    panel.sim().set(832, 0.0);
+    panel.sim().set(token::GPS_DISTANCE, 0.5 * METRES_PER_NM);
+    panel.sim().set(token::GPS_GROUND_SPEED, 0.0);
     panel.frames(2);
     EXPECT_TEXT(g(), ETE_HOURS, "00:");
     EXPECT_TEXT(g(), ETE_MINUTES, "00");
@@ -169,12 +172,13 @@ TEST_P(Pages, ZeroSpeedsGiveNoTimeEnRouteAndNoArrival)
 
 TEST_P(Pages, AboveAndBelowTheHoldAltitude)
 {
-    go_to(NAVIGATION_PAGES, 8);
-    const double hold = panel.sim().number(74);   // the hold altitude starts at the altitude: 0 here
+    go_to(NAVIGATION_GROUP, 8);
+    // The hold altitude starts at the altitude: 0 here.
+    const double hold = panel.sim().number(token::INDICATED_ALTITUDE);
     struct Case { double altitude; bool above, below; const char* text; };
     for (Case c : {Case{hold + 250.0, true, false, " 250' Above Hold"}, {hold, false, false, nullptr},
                    {hold - 120.0, false, true, " 120' Below Hold"}}) {
-        panel.sim().set(74, c.altitude);
+        panel.sim().set(token::INDICATED_ALTITUDE, c.altitude);
         panel.frame();
         EXPECT_HIDDEN(g(), ABOVE_HOLD, !c.above) << c.altitude;
         EXPECT_HIDDEN(g(), BELOW_HOLD, !c.below) << c.altitude;
@@ -186,7 +190,7 @@ TEST_P(Pages, AboveAndBelowTheHoldAltitude)
 // Degrees and minutes; the sign of the minutes chooses the hemisphere, a whole degree shows neither.
 TEST_P(Pages, PositionPage)
 {
-    go_to(POSITION_PAGE, 1);
+    go_to(POSITION_GROUP, 1);
     struct Case { double lat, lon; const char* lat_deg; int lat_shown; const char* lat_min; const char* lon_deg;
                   int lon_shown; const char* lon_min; };
     const Case cases[] = {
@@ -196,8 +200,8 @@ TEST_P(Pages, PositionPage)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lat);
-        panel.sim().set(827, c.lat * 111130.555557);
-        panel.sim().set(828, c.lon * 11930430.0);
+        panel.sim().set(token::LATITUDE, c.lat * 111130.555557);
+        panel.sim().set(token::LONGITUDE, c.lon * 11930430.0);
         panel.frame();
         EXPECT_TEXT(g(), LATITUDE_DEGREES, c.lat_deg);
         EXPECT_TEXT(g(), LONGITUDE_DEGREES, c.lon_deg);
@@ -224,12 +228,12 @@ TEST_P(Pages, LabelStripFrames)
         if (c.com_presses > 0 && !build.com) continue;
         SCOPED_TRACE(testing::Message() << "msg " << c.msg << " COM presses " << c.com_presses << " even " << c.even);
         press(NAV_KEY);
-        panel.sim().set(831, 0);
+        panel.sim().set(token::GPS_FLAGS, 0);
         panel.frame();
         press(MSG_KEY, 2);
         press(COM_KEY, c.com_presses);
         if (c.msg) {
-            panel.sim().set(831, 64);
+            panel.sim().set(token::GPS_FLAGS, 64);
             panel.frames(2);
         }
         until_second(c.even);
@@ -241,7 +245,7 @@ TEST_P(Pages, LabelStripFrames)
 // cursor box covers the selected one on even seconds.
 TEST_P(Pages, EditedFieldsBlink)
 {
-    go_to(ALTITUDE_PAGES, 3);
+    go_to(ALTITUDE_GROUP, 3);
     press(SEL_KEY);
     for (bool even : {true, false, true}) {
         until_second(even);
@@ -258,7 +262,7 @@ TEST_P(Pages, EditedFieldsBlink)
     for (bool even : {true, false}) {
         until_second(even);
         EXPECT_HIDDEN(g(), TIMER_CURSOR, !even);
-        EXPECT_FRAME(g(), TIMER_CURSOR, 3);
+        EXPECT_FRAME(g(), TIMER_CURSOR, 3) << "over the seconds";
         EXPECT_HIDDEN(g(), TIMER_SECONDS, false);
     }
 }
@@ -268,7 +272,7 @@ TEST_P(Pages, SwitchingOffDarkensEverythingButKnobAndStrip)
     press(POWER_KNOB_OFF);
     for (const auto& e : g().elements()) {
         const bool stays = e.index == BACKGROUND || e.index == POWER_KNOB_IMAGE || e.index == LABEL_STRIP ||
-                           e.index == build.screen;
+                           e.index == screen_number;
         EXPECT_EQ(e.hidden, !stays) << "element " << e.index;
     }
     EXPECT_FRAME(g(), POWER_KNOB_IMAGE, 0);
@@ -279,23 +283,18 @@ TEST_P(Pages, SwitchingOffDarkensEverythingButKnobAndStrip)
 // defined: the time en route stays 0, the track and flight timer stay within their ranges.
 TEST_P(Pages, OffNominalValuesStayDefined)
 {
-    auto hold = [&](int32_t token, double v) {
-        VAR_VALUE raw{};
-        raw.f = v;
-        panel.sim().hold(token, raw);
-    };
-    hold(832, std::nan(""));
-    hold(61, 0.0);
-    hold(65, 0.0);
-    hold(343, 20.0);
+    hold(token::GPS_GROUND_SPEED, std::nan(""));
+    hold(token::AIRSPEED, 0.0);
+    hold(token::VERTICAL_SPEED, 0.0);
+    hold(token::WIND_SPEED, 20.0);
     panel.frames(2);
     EXPECT_TEXT(g(), ETE_HOURS, "00:");
     EXPECT_EQ(send_msg(), 0);
     EXPECT_HIDDEN(g(), TRACK, true);
-    hold(61, std::nan(""));
+    hold(token::AIRSPEED, std::nan(""));
     panel.frame();
     EXPECT_TEXT(g(), TRACK, "Trk 000");
-    hold(604, std::numeric_limits<double>::infinity());
+    hold(token::SIMULATION_TIME, std::numeric_limits<double>::infinity());
     panel.frame();
     EXPECT_TEXT(g(), FLIGHT_TIME_HOURS, "Ft 99:");
 }

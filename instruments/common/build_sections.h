@@ -12,9 +12,9 @@
 //      empty NotInBuild, which the faceplate chain (build_chain) and the hotspot table (hotspot_table)
 //      pass over. The family's numbering lists every element and hotspot once, for all its builds; an
 //      element names its own family number and the chain links it to the next element this build draws.
-//   4. builds/CMakeLists.txt lists the same names after WITHOUT: the one place where the names scripts and
-//      traces use drop out, the ones after them moving up (the conformance test holds the names to the
-//      records).
+//   4. The family's CMakeLists.txt lists the same names after WITHOUT: the one place where the names
+//      scripts and traces use drop out, the ones after them moving up (the conformance test holds the
+//      names to the records).
 //
 //     extern ELEMENT_STATIC_IMAGE background;
 //     extern InBuild<profile::HAS_COM_SECTION, ELEMENT_STRING> active_frequency;

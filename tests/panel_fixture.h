@@ -2,7 +2,7 @@
 // what the host sees. On failure, checks print what every element of the gauge shows.
 #pragma once
 
-#include "panel.h"
+#include "panel/panel.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "panel_fixture.h"
-#include "tokens.h"
+#include "sim/tokens.h"
 
 #include <string>
 #include <vector>

@@ -1,14 +1,14 @@
 // What the host keeps from one frame to the next to save work (the compositors' pictures, the trace's
 // element records) gives exactly what is made afresh, frame after frame of the random pilot on the
 // catalogue panel.
-#include "bitmap_source.h"
-#include "compositor.h"
-#include "flight_file.h"
-#include "panel.h"
-#include "panel_config.h"
+#include "module/bitmap_source.h"
+#include "draw/compositor.h"
+#include "sim/flight_file.h"
+#include "panel/panel.h"
+#include "panel/panel_config.h"
 #include "random_pilot.h"
-#include "json_text.h"
-#include "trace.h"
+#include "run/json_text.h"
+#include "run/trace.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

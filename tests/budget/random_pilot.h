@@ -3,7 +3,7 @@
 // 9, held on the tokens the gauges read and released again.
 #pragma once
 
-#include "panel.h"
+#include "panel/panel.h"
 
 #include <cmath>
 #include <iterator>

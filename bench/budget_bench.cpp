@@ -6,13 +6,13 @@
 //   heap allocations in the gauges' callbacks                                      0
 // Run through bench/bench, which writes the figures and every benchmark's result as JSON. Figures are in
 // processor time of this process: the machine may be shared, and the budget is the host's own work.
-#include "bitmap_source.h"
-#include "compositor.h"
-#include "flight_file.h"
-#include "fly.h"
-#include "panel.h"
-#include "panel_config.h"
-#include "trace.h"
+#include "module/bitmap_source.h"
+#include "draw/compositor.h"
+#include "sim/flight_file.h"
+#include "run/fly.h"
+#include "panel/panel.h"
+#include "panel/panel_config.h"
+#include "run/trace.h"
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>

@@ -1,9 +1,9 @@
 // How fast the default flight flies under the default panel: whole flights of 30 simulated minutes, with
 // every gauge updated and drawn on every frame, and the frames flown per second of wall time.
-#include "fly.h"
-#include "flight_file.h"
-#include "panel.h"
-#include "panel_config.h"
+#include "run/fly.h"
+#include "sim/flight_file.h"
+#include "panel/panel.h"
+#include "panel/panel_config.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 // What one frame of the large navigator costs the host: the update with its timers and messages, then the
 // draw with its 49 element callbacks, on navigation page 1 of the default flight.
-#include "flight_file.h"
-#include "panel.h"
+#include "sim/flight_file.h"
+#include "panel/panel.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 // How fast the host draws display text: one line of a navigator's LCD (six fields, two of them label
 // texts with their 200-character number fields) and the same in Courier New, into a faceplate-sized frame.
-#include "fonts.h"
+#include "draw/fonts.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,10 +3,10 @@
 // (one channel up, so that every click changes the display), then fetching the new picture. Reported:
 // click-to-picture latency, from sending the click to holding a picture drawn after it, p50 and p99.
 // The simulation runs in real time as under `panelhost serve`; the load stops by itself.
-#include "compositor.h"
-#include "png_file.h"
-#include "server.h"
-#include "workbench.h"
+#include "draw/compositor.h"
+#include "draw/png_file.h"
+#include "web/server.h"
+#include "web/workbench.h"
 
 #include <benchmark/benchmark.h>
 #include <httplib.h>

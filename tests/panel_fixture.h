@@ -3,7 +3,7 @@
 // fixture builds on this one and names tokens, key events and sounds from the suite's own tables.
 #pragma once
 
-#include "panel.h"
+#include "panel/panel.h"
 
 #include "common/simulation_ids.h"
 #include "sound_files.h"

@@ -4,9 +4,9 @@
 // catalogue panel, along the default flight.
 #pragma once
 
-#include "flight_file.h"
-#include "panel.h"
-#include "panel_config.h"
+#include "sim/flight_file.h"
+#include "panel/panel.h"
+#include "panel/panel_config.h"
 
 #include <cmath>
 #include <iterator>

@@ -1,8 +1,8 @@
 #include "inspect.h"
 
-#include "bitmap_source.h"
-#include "bmp_header.h"
-#include "panel.h"
+#include "module/bitmap_source.h"
+#include "module/bmp_header.h"
+#include "panel/panel.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -11,21 +11,21 @@
 //                                                             the workbench: the panel live in a browser
 // Exit status: 0 success, 1 a failed expectation, 2 a bad script, module or command line.
 
-#include "duration.h"
-#include "fly.h"
 #include "inspect.h"
-#include "navaid_file.h"
-#include "panel.h"
 #if defined(PANELHOST_RENDER)
 #include "render.h"
 #endif
-#include "script.h"
 #if defined(PANELHOST_SERVE)
 #include "serve.h"
 #endif
-#include "setup.h"
-#include "trace.h"
-#include "dynamic_library.h"
+#include "module/dynamic_library.h"
+#include "panel/panel.h"
+#include "run/fly.h"
+#include "run/script.h"
+#include "run/setup.h"
+#include "run/trace.h"
+#include "sim/duration.h"
+#include "sim/navaid_file.h"
 
 #include <CLI/CLI.hpp>
 #include <iostream>

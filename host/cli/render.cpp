@@ -1,13 +1,13 @@
 #include "render.h"
 
-#include "compositor.h"
-#include "module_search.h"
-#include "panel.h"
-#include "panel_picture.h"
-#include "picture_diff.h"
-#include "png_file.h"
-#include "script.h"
-#include "setup.h"
+#include "draw/compositor.h"
+#include "draw/panel_picture.h"
+#include "draw/picture_diff.h"
+#include "draw/png_file.h"
+#include "module/module_search.h"
+#include "panel/panel.h"
+#include "run/script.h"
+#include "run/setup.h"
 
 #include <ostream>
 #include <stdexcept>

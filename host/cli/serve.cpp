@@ -1,8 +1,8 @@
 #include "serve.h"
 
-#include "dynamic_library.h"
-#include "server.h"
-#include "workbench.h"
+#include "module/dynamic_library.h"
+#include "web/server.h"
+#include "web/workbench.h"
 
 #include <csignal>
 #include <ostream>

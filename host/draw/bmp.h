@@ -3,8 +3,8 @@
 // header. The reader takes both.
 #pragma once
 
-#include "bmp_header.h"
 #include "image.h"
+#include "module/bmp_header.h"
 
 #include <cstdint>
 #include <span>

@@ -12,10 +12,10 @@
 // draws. Bitmaps are kept decoded, each row as its runs of visible pixels, ready to copy.
 #pragma once
 
-#include "bitmap_source.h"
 #include "fonts.h"
-#include "gauge.h"
 #include "image.h"
+#include "module/bitmap_source.h"
+#include "panel/gauge.h"
 
 #include <map>
 #include <string>

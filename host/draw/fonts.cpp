@@ -1,6 +1,6 @@
 #include "fonts.h"
 
-#include "windows_1252.h"
+#include "text/windows_1252.h"
 
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
@@ -228,7 +228,7 @@ template <class Plot> void Fonts::lay_out(const TextRun& run, Plot&& plot)
                 if (const uint8_t cover = bm.buffer[row * bm.pitch + col])
                     plot(gx + static_cast<int>(col), gy + static_cast<int>(row), cover);
     };
-    auto glyph_of = [&](char byte) { return FT_Get_Char_Index(ft, windows_1252_to_unicode(static_cast<uint8_t>(byte))); };
+    auto glyph_of = [&](char byte) { return FT_Get_Char_Index(ft, text::windows_1252_to_unicode(static_cast<uint8_t>(byte))); };
 
     if (f.mapping.cell_per_box <= 0.0) {
         FT_Set_Transform(ft, nullptr, nullptr);

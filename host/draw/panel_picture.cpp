@@ -1,7 +1,7 @@
 #include "panel_picture.h"
 
 #include "compositor.h"
-#include "panel.h"
+#include "panel/panel.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "image.h"
-#include "panel_config.h"
+#include "panel/panel_config.h"
 
 namespace host {
 class Panel;

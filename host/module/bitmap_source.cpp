@@ -1,7 +1,7 @@
 #include "bitmap_source.h"
 
-#include "input_file.h"
 #include "loaded_module.h"
+#include "files/input_file.h"
 
 
 #if defined(_WIN32)

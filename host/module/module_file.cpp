@@ -1,6 +1,6 @@
 #include "module_file.h"
 
-#include "input_file.h"
+#include "files/input_file.h"
 
 #include <cstdint>
 #include <stdexcept>

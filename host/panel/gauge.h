@@ -3,7 +3,7 @@
 #pragma once
 
 #include "gauge_abi.h"
-#include "loaded_module.h"
+#include "module/loaded_module.h"
 
 #include <cstdint>
 #include <functional>

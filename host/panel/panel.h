@@ -7,7 +7,7 @@
 #include "named_vars.h"
 #include "panel_config.h"
 #include "recent_log.h"
-#include "simulation.h"
+#include "sim/simulation.h"
 
 #include <cstdint>
 #include <filesystem>

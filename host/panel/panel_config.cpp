@@ -1,8 +1,8 @@
 #include "panel_config.h"
 
-#include "input_file.h"
-#include "module_search.h"
 #include "panel.h"
+#include "files/input_file.h"
+#include "module/module_search.h"
 
 #include <algorithm>
 #include <cctype>

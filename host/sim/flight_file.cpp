@@ -1,10 +1,10 @@
 #include "flight_file.h"
 
 #include "duration.h"
-#include "input_file.h"
 #include "navaid_file.h"
 #include "radio_range.h"
 #include "tokens.h"
+#include "files/input_file.h"
 
 #include <toml++/toml.h>
 

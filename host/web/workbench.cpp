@@ -1,13 +1,13 @@
 #include "workbench.h"
 
-#include "audio_model.h"
-#include "bitmap_source.h"
-#include "flight_file.h"
-#include "geo.h"
-#include "panel_picture.h"
-#include "png_file.h"
-#include "radio_range.h"
-#include "tokens.h"
+#include "draw/panel_picture.h"
+#include "draw/png_file.h"
+#include "module/bitmap_source.h"
+#include "sim/audio_model.h"
+#include "sim/flight_file.h"
+#include "sim/geo.h"
+#include "sim/radio_range.h"
+#include "sim/tokens.h"
 
 #include <algorithm>
 #include <cmath>

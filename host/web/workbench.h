@@ -3,11 +3,11 @@
 // changes goes through here, under one lock, between two frames.
 #pragma once
 
-#include "compositor.h"
-#include "fonts.h"
-#include "panel.h"
-#include "setup.h"
-#include "trace.h"
+#include "draw/compositor.h"
+#include "draw/fonts.h"
+#include "panel/panel.h"
+#include "run/setup.h"
+#include "run/trace.h"
 
 #include <nlohmann/json.hpp>
 

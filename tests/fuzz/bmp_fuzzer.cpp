@@ -1,5 +1,5 @@
 // Any bytes as a faceplate bitmap: decoded, every pixel inside the picture, or refused with a BmpError.
-#include "bmp.h"
+#include "draw/bmp.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // Any text as a flight file: it is refused with a FlightFileError, or it flies. A flight that reads must
 // also start and fly a few seconds without undefined behaviour.
-#include "flight_file.h"
-#include "simulation.h"
+#include "sim/flight_file.h"
+#include "sim/simulation.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
 // Any text as a panel.cfg: it parses, every gauge inside the bounds the host draws, or stops with a
 // PanelConfigError.
-#include "panel_config.h"
+#include "panel/panel_config.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,5 +1,5 @@
 // Any text as a script: it parses into commands or stops with a ScriptError naming file, line and problem.
-#include "script.h"
+#include "run/script.h"
 
 #include <cstddef>
 #include <cstdint>

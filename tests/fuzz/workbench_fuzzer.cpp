@@ -1,8 +1,8 @@
 // Any request to the workbench's API: the first line is the method and the path (with its query), the
 // rest the body. Every request is answered, 2xx or 4xx, never a crash or a 500; a frame then runs with
 // whatever the request changed, and the state a browser reads is built from it.
-#include "server.h"
-#include "workbench.h"
+#include "web/server.h"
+#include "web/workbench.h"
 #include "../host/web/two_radios_setup.h"
 
 #include <httplib.h>

@@ -5,7 +5,7 @@
 
 #include "panel_fixture.h"
 
-#include "gauge_names.h"
+#include "panel/gauge_names.h"
 
 #include <stdexcept>
 #include <string>

@@ -2,8 +2,8 @@
 // bitmap has none: pure black (0,0,0) is transparent and everything else is opaque.
 #pragma once
 
-#include "bmp.h"
-#include "image.h"
+#include "draw/bmp.h"
+#include "draw/image.h"
 
 namespace artwork {
 

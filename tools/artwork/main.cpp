@@ -2,9 +2,9 @@
 // The last step of the artwork pipeline: the PNG that rsvg-convert rendered from an artwork source becomes
 // the Windows bitmap a gauge shows, in faceplate colours (pure black transparent), 8-bit palette or 24-bit.
 
-#include "bmp.h"
+#include "draw/bmp.h"
 #include "faceplate_colours.h"
-#include "png_file.h"
+#include "draw/png_file.h"
 
 #include <cstring>
 #include <filesystem>

@@ -1,8 +1,8 @@
 // The artwork pipeline: rendered artwork to faceplate colours and palettes, and the COM radio's bitmaps
 // as the build wrote them.
-#include "bmp.h"
+#include "draw/bmp.h"
 #include "faceplate_colours.h"
-#include "png_file.h"
+#include "draw/png_file.h"
 
 #include "rgba_printer.h"
 

@@ -1,6 +1,6 @@
 // The bitmap reader on hand-made bitmaps whose every byte is laid out here, so that row order, palette
 // order and padding cannot go wrong in the reader and the writer alike.
-#include "bmp.h"
+#include "draw/bmp.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The compositor on a tiny faceplate built right here: an asymmetric background with a transparent
 // corner, a two-frame icon, a slider and a text display, as element records the way a gauge declares them.
-#include "bmp.h"
-#include "compositor.h"
+#include "draw/bmp.h"
+#include "draw/compositor.h"
 
 #include "rgba_printer.h"
 

@@ -1,9 +1,9 @@
 // A compositor keeps its gauge's picture from frame to frame and redraws only what changed: the picture it
 // keeps is, pixel for pixel, the one drawn afresh, frame after frame of the random pilot on the catalogue
 // panel.
-#include "bitmap_source.h"
-#include "compositor.h"
-#include "panel.h"
+#include "module/bitmap_source.h"
+#include "draw/compositor.h"
+#include "panel/panel.h"
 #include "random_pilot.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // A panel window drawn whole: each gauge where its panel.cfg line puts it, at the size the line gives.
-#include "compositor.h"
-#include "fonts.h"
-#include "panel.h"
-#include "panel_config.h"
-#include "panel_picture.h"
+#include "draw/compositor.h"
+#include "draw/fonts.h"
+#include "panel/panel.h"
+#include "panel/panel_config.h"
+#include "draw/panel_picture.h"
 
 #include "rgba_printer.h"
 

@@ -1,7 +1,7 @@
 // Pixels in failure messages as (r,g,b,a) rather than raw bytes.
 #pragma once
 
-#include "image.h"
+#include "draw/image.h"
 
 #include <ostream>
 

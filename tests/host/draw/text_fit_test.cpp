@@ -9,10 +9,10 @@
 // on the faceplate together must keep their widest texts apart. A second table holds the longest texts the
 // displays of the navigators, the NAV/COM radio and the transponder print, side by side as their
 // faceplates place them, so the cell width is held against them before those gauges exist.
-#include "compositor.h"
-#include "flight_file.h"
-#include "fonts.h"
-#include "panel.h"
+#include "draw/compositor.h"
+#include "sim/flight_file.h"
+#include "draw/fonts.h"
+#include "panel/panel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Text as the displays show it: the gauge fonts by name, colour, position, size from the box height,
 // Windows-1252 bytes (0xB0 the degree sign) and the transparent black background.
-#include "fonts.h"
-#include "windows_1252.h"
+#include "draw/fonts.h"
+#include "text/windows_1252.h"
 
 #include "rgba_printer.h"
 
@@ -12,6 +12,7 @@
 #include <string>
 
 using namespace host::draw;
+using host::text::windows_1252_to_unicode;
 
 namespace {
 

@@ -3,7 +3,7 @@
 // header). The fixture files have three depths; hand-made headers cover the old 12-byte layout and bytes
 // that are no bitmap at all.
 
-#include "bmp_header.h"
+#include "module/bmp_header.h"
 
 #include <gtest/gtest.h>
 

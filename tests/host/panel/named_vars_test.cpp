@@ -4,7 +4,7 @@
 //
 // The probes: A publishes probe_a and binds probe_b, as an annunciator binds a navigator's message;
 // B publishes probe_b (the number of updates); C publishes probe_b as well (1000 more).
-#include "panel_config.h"
+#include "panel/panel_config.h"
 #include "panel_fixture.h"
 #include "probe_faceplate.h"
 

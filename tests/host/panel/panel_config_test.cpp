@@ -1,6 +1,6 @@
 // panel.cfg files: what a good one places where, and how a bad line is reported.
-#include "panel.h"
-#include "panel_config.h"
+#include "panel/panel.h"
+#include "panel/panel_config.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The panel's logs keep the latest entries under their numbers from the start of the run; a reader that
 // fell behind resumes at the oldest kept.
-#include "recent_log.h"
+#include "panel/recent_log.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Scripts as a tester writes them: held raw values, expectations per gauge, elements and hotspots by name,
 // modules beside the script, and lines that stop the script before anything runs.
-#include "panel.h"
+#include "panel/panel.h"
 #include "panel_fixture.h"
-#include "script.h"
+#include "run/script.h"
 
 #include <fstream>
 #include <sstream>

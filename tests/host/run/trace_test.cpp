@@ -1,10 +1,10 @@
 // The trace's lines as the frames of the random pilot on the catalogue panel make them: written straight
 // into one buffer from the element records kept between frames, they are exactly what nlohmann::json
 // writes for the frame, and a trace of changes folds into what every element shows.
-#include "json_text.h"
-#include "panel.h"
+#include "run/json_text.h"
+#include "panel/panel.h"
 #include "random_pilot.h"
-#include "trace.h"
+#include "run/trace.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

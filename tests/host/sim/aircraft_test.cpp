@@ -1,8 +1,8 @@
 // The aircraft flying its route, and the tokens the gauges read from it.
 #include "flight_text.h"
-#include "key_events.h"
-#include "simulation.h"
-#include "tokens.h"
+#include "sim/key_events.h"
+#include "sim/simulation.h"
+#include "sim/tokens.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // What the host tells the workbench the pilot hears: the audio selections, the beacon, its tone.
-#include "audio_model.h"
-#include "simulation.h"
-#include "tokens.h"
+#include "sim/audio_model.h"
+#include "sim/simulation.h"
+#include "sim/tokens.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The host's COM receivers: channels, their BCD readings, and tuning wrap-around.
-#include "com_channels.h"
-#include "key_events.h"
-#include "simulation.h"
-#include "tokens.h"
+#include "sim/com_channels.h"
+#include "sim/key_events.h"
+#include "sim/simulation.h"
+#include "sim/tokens.h"
 
 #include <gtest/gtest.h>
 

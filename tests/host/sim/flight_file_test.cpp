@@ -1,7 +1,7 @@
 // Flight files: what a good one gives, and how a bad one is reported.
 #include "flight_text.h"
-#include "simulation.h"
-#include "tokens.h"
+#include "sim/simulation.h"
+#include "sim/tokens.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Flight files for tests: a small valid flight, and ways to make one from a route and navaids.
 #pragma once
 
-#include "flight_file.h"
+#include "sim/flight_file.h"
 
 #include <string>
 

@@ -1,5 +1,5 @@
 // Great-circle arithmetic against published values.
-#include "geo.h"
+#include "sim/geo.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Every key event the gauges send, and what it does to the tokens they read.
-#include "key_events.h"
-#include "simulation.h"
-#include "tokens.h"
+#include "sim/key_events.h"
+#include "sim/simulation.h"
+#include "sim/tokens.h"
 
 #include <gtest/gtest.h>
 

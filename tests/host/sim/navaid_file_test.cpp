@@ -1,6 +1,6 @@
 // Navaid files in the fixed-column layout: what a good one gives a flight, and how a bad line is refused.
 #include "flight_text.h"
-#include "navaid_file.h"
+#include "sim/navaid_file.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>

@@ -1,9 +1,9 @@
 // What the NAV receivers, the DME and the marker receiver make of the aircraft's position.
 #include "flight_text.h"
-#include "radio_range.h"
-#include "receivers.h"
-#include "simulation.h"
-#include "tokens.h"
+#include "sim/radio_range.h"
+#include "sim/receivers.h"
+#include "sim/simulation.h"
+#include "sim/tokens.h"
 
 #include <gtest/gtest.h>
 

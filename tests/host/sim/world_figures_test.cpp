@@ -2,13 +2,13 @@
 // flight's navaids and the radials at chosen points (computed independently with the n-vector method on the
 // same sphere), the published magnetic figures, radio horizons, service volumes, the localizer's width, the
 // marker beacons' coverage and the altitudes at which waypoints are crossed.
-#include "fly.h"
+#include "run/fly.h"
 #include "flight_text.h"
-#include "panel.h"
-#include "radio_range.h"
-#include "receivers.h"
-#include "simulation.h"
-#include "tokens.h"
+#include "panel/panel.h"
+#include "sim/radio_range.h"
+#include "sim/receivers.h"
+#include "sim/simulation.h"
+#include "sim/tokens.h"
 
 #include <gtest/gtest.h>
 

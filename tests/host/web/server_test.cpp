@@ -1,9 +1,9 @@
 // The workbench server over HTTP on loopback, with the two COM radios and the default flight: what a browser
 // may send, right and wrong. The simulation does not run by itself here: each test advances it by whole frames.
-#include "server.h"
-#include "tokens.h"
+#include "web/server.h"
+#include "sim/tokens.h"
 #include "two_radios_setup.h"
-#include "workbench.h"
+#include "web/workbench.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>

@@ -2,7 +2,7 @@
 // clicked, with the default flight. SOURCE_DIR and GAUGE_DIR come from the build.
 #pragma once
 
-#include "workbench.h"
+#include "web/workbench.h"
 
 #include <filesystem>
 

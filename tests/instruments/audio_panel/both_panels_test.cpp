@@ -4,9 +4,9 @@
 #include "audio_panel/qt1m/numbering.h"
 #include "audio_panel/qt5/numbering.h"
 
-#include "flight_file.h"
-#include "bitmap_source.h"
-#include "panel_config.h"
+#include "sim/flight_file.h"
+#include "module/bitmap_source.h"
+#include "panel/panel_config.h"
 
 #include <cmath>
 #include <filesystem>

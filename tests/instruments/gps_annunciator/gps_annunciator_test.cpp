@@ -1,11 +1,11 @@
 // The annunciator unit in both builds, beside a navigator that publishes its message code as "send_msg",
 // and alone.
-#include "fly.h"
+#include "run/fly.h"
 #include "gps_annunciator/numbering.h"
 #include "message_publisher.h"
-#include "panel_config.h"
+#include "panel/panel_config.h"
 #include "panel_fixture.h"
-#include "trace.h"
+#include "run/trace.h"
 
 #include <nlohmann/json.hpp>
 

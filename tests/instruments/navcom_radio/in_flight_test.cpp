@@ -1,6 +1,6 @@
 // The NAV2/COM2 radio on the default flight: tuned to the San Francisco VOR, its radial, TO/FROM and DME move
 // as the aircraft flies.
-#include "flight_file.h"
+#include "sim/flight_file.h"
 #include "navcom_fixture.h"
 
 #include <cstdlib>

@@ -1,11 +1,11 @@
 // The module contract, checked for every deliverable of the build through the host: what it exports and
 // imports, the records the panel system reads, the service ids it ignores, the one-time reset, named
 // variables withdrawn on kill, a fresh start after reloading, its bitmaps, and texts within their buffers.
-#include "bitmap_source.h"
-#include "bmp_header.h"
-#include "gauge_names.h"
+#include "module/bitmap_source.h"
+#include "module/bmp_header.h"
+#include "panel/gauge_names.h"
 #include "module_symbols.h"
-#include "panel_config.h"
+#include "panel/panel_config.h"
 #include "panel_fixture.h"
 
 #include <sstream>

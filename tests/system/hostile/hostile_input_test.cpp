@@ -1,13 +1,13 @@
 // Input written to break the host: a script, panel.cfg or flight file line that would hang it, wrap a number,
 // reach outside the module folders or feed undefined behaviour is refused as the file is read, naming the
 // file, the line and the problem; files that are folders, devices or cut short end in a message.
-#include "bitmap_source.h"
-#include "flight_file.h"
-#include "image.h"
-#include "module_file.h"
-#include "panel.h"
-#include "panel_config.h"
-#include "script.h"
+#include "module/bitmap_source.h"
+#include "sim/flight_file.h"
+#include "draw/image.h"
+#include "module/module_file.h"
+#include "panel/panel.h"
+#include "panel/panel_config.h"
+#include "run/script.h"
 
 #include <gtest/gtest.h>
 

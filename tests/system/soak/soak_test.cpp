@@ -3,7 +3,7 @@
 //
 // SOAK_FRAMES sets the length (20,000 frames by default; the long run is SOAK_FRAMES=1000000), SOAK_SEED
 // the pilot's choices. The long run prints the resident memory as it goes.
-#include "panel.h"
+#include "panel/panel.h"
 #include "random_pilot.h"
 
 #include <gtest/gtest.h>

@@ -1,16 +1,16 @@
 #include "script.h"
 
-#include "clock.h"
-#include "duration.h"
-#include "flight_file.h"
-#include "gauge_names.h"
-#include "input_file.h"
-#include "module_search.h"
-#include "panel.h"
-#include "panel_config.h"
-#include "simulation.h"
-#include "tokens.h"
 #include "trace.h"
+#include "files/input_file.h"
+#include "module/module_search.h"
+#include "panel/gauge_names.h"
+#include "panel/panel.h"
+#include "panel/panel_config.h"
+#include "sim/clock.h"
+#include "sim/duration.h"
+#include "sim/flight_file.h"
+#include "sim/simulation.h"
+#include "sim/tokens.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 // sounds and named variables of that frame, and what the pilot hears (the audio selections).
 #pragma once
 
-#include "audio_model.h"
+#include "sim/audio_model.h"
 
 #include <nlohmann/json.hpp>
 

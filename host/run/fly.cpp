@@ -1,10 +1,10 @@
 #include "fly.h"
 
-#include "audio_model.h"
-#include "duration.h"
-#include "panel.h"
-#include "tokens.h"
 #include "trace.h"
+#include "panel/panel.h"
+#include "sim/audio_model.h"
+#include "sim/duration.h"
+#include "sim/tokens.h"
 
 #include <chrono>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "setup.h"
 
-#include "panel.h"
+#include "panel/panel.h"
 
 namespace host {
 

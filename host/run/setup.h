@@ -2,9 +2,9 @@
 // read and checked before anything runs, so a bad one stops the command with nothing done.
 #pragma once
 
-#include "flight_file.h"
-#include "panel_config.h"
 #include "script.h"
+#include "panel/panel_config.h"
+#include "sim/flight_file.h"
 
 #include <filesystem>
 #include <optional>

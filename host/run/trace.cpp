@@ -1,9 +1,9 @@
 #include "trace.h"
 
-#include "audio_model.h"
 #include "json_text.h"
-#include "panel.h"
-#include "../draw/windows_1252.h"
+#include "panel/panel.h"
+#include "sim/audio_model.h"
+#include "text/windows_1252.h"
 
 #include <nlohmann/json.hpp>
 #include <algorithm>
@@ -45,7 +45,7 @@ void append_utf8(std::string& out, char32_t c)
 std::string utf8_text(const std::string& text)
 {
     std::string out;
-    for (unsigned char byte : text) append_utf8(out, draw::windows_1252_to_unicode(byte));
+    for (unsigned char byte : text) append_utf8(out, text::windows_1252_to_unicode(byte));
     return out;
 }
 
@@ -60,7 +60,7 @@ void append_windows_1252_string(std::string& out, const std::string& text)
             json_text::append_escaped(out, std::string_view(&c, 1));
             continue;
         }
-        append_utf8(out, draw::windows_1252_to_unicode(byte));
+        append_utf8(out, text::windows_1252_to_unicode(byte));
     }
     out += '"';
 }

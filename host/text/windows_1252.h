@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-namespace host::draw {
+namespace host::text {
 
 constexpr char32_t windows_1252_to_unicode(uint8_t byte)
 {
@@ -18,4 +18,4 @@ constexpr char32_t windows_1252_to_unicode(uint8_t byte)
     return byte >= 0x80 && byte < 0xA0 ? high[byte - 0x80] : static_cast<char32_t>(byte);
 }
 
-} // namespace host::draw
+} // namespace host::text

@@ -56,7 +56,8 @@ foreach(upper ${above})
     preprocess(${header} status said)
     if(status EQUAL 0)
         list(APPEND failures "host_${LAYER} finds ${header}, of the ${upper} layer above it")
-    elseif(NOT said MATCHES "${header}: No such file or directory")
+    elseif(NOT said MATCHES "${header}: No such file or directory"   # g++
+           AND NOT said MATCHES "'${header}' file not found")         # clang
         list(APPEND failures "${header} failed for another reason than not being found:\n${said}")
     endif()
 endforeach()

@@ -64,5 +64,6 @@ function(host_layer_tests)
                 "-DABOVE=${above_arg}"
                 -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/host_layer_check
                 -P ${PROJECT_SOURCE_DIR}/cmake/host_layer_check.cmake)
+        set_tests_properties(host_layer.${layer} PROPERTIES LABELS "quick;unit")
     endforeach()
 endfunction()

@@ -31,8 +31,6 @@ namespace {
 
 constexpr Lifecycle LIFECYCLE = {.update = update, .reset_state = reset_state};
 
-GAUGEHDR gauge_header = gauge_header_of(profile::GAUGE_NAME, &background.header, hotspots, service_callback<LIFECYCLE>);
-
 } // namespace
 
-GAUGE_MODULE(gauge_header)
+INSTRUMENT_MODULE(LIFECYCLE)

@@ -4,11 +4,12 @@
 // publishes or binds named variables does so at install or initialise and withdraws them at kill.
 //
 //     constexpr Lifecycle LIFECYCLE = {.update = update, .reset_state = reset_state};
-//     GAUGEHDR gauge_header = gauge_header_of(profile::GAUGE_NAME, &background.header, hotspots,
-//                                             service_callback<LIFECYCLE>);
+//     ...
+//     INSTRUMENT_MODULE(LIFECYCLE)      // last line of the instrument source
 #pragma once
 
 #include "gauge_module.h"
+#include "records.h"
 
 namespace {
 
@@ -47,3 +48,13 @@ void GAUGE_CALL service_callback(GAUGEHDR*, int32_t service_id, uint32_t)
 }
 
 } // namespace
+
+// The end of every instrument source: the module's one gauge, named by the build profile, drawn from its
+// background, clicked through its hotspot table and serviced by its lifecycle, and the exported record that
+// holds it.
+#define INSTRUMENT_MODULE(lifecycle)                                                                        \
+    namespace {                                                                                             \
+    GAUGEHDR gauge_header =                                                                                 \
+        gauge_header_of(profile::GAUGE_NAME, &background.header, hotspots, service_callback<lifecycle>);   \
+    }                                                                                                       \
+    GAUGE_MODULE(gauge_header)

@@ -12,8 +12,8 @@ namespace profile {
 
 constexpr char GAUGE_NAME[] = "GPS_Corvane_QT7";
 
-// No COM section: no SYS lamp, no frequencies, no transfer, COM or SYS key (builds/CMakeLists.txt leaves
-// their names out).
+// No COM section: no SYS lamp, no frequencies, no transfer, COM or SYS key (the family's CMakeLists.txt
+// leaves their names out), and the GPS-only faceplate's places and bitmaps.
 constexpr bool HAS_COM_SECTION = false;
 constexpr ComReceiver COM_RECEIVER = NO_COM_RECEIVER;
 
@@ -22,20 +22,5 @@ constexpr int32_t AIR_DATA_TOKENS[4] = {token::AIRSPEED, token::WIND_DIRECTION, 
 
 // Power is the bus value truncated to a whole number: 1.5 powers the unit, 0.5 is a power failure.
 constexpr bool BUS_POWER_TRUNCATED = true;
-
-// Where the texts the two faceplates place differently start on the display line.
-constexpr int32_t DISTANCE_PAGE_2_X    = 177;
-constexpr int32_t TRACK_ERROR_PAGE_3_X = 177;
-constexpr int32_t MIN_SAFE_ALTITUDE_X  = 27;
-constexpr int32_t UTC_MINUTES_X        = 428;
-constexpr int32_t UTC_CAPTION_X        = 319;
-constexpr int32_t PDOP_CAPTION_X       = 438;
-constexpr int32_t COUNTDOWN_MINUTES_X  = 489;
-
-// The bitmaps the two faceplates number differently.
-constexpr int32_t GPS_MODE_MARKER_BITMAP  = 0x2000;
-constexpr int32_t COUNTDOWN_CURSOR_BITMAP = 0x1900;
-constexpr int32_t SELF_TEST_BITMAP        = 0x2100;
-constexpr int32_t MESSAGE_BITMAP          = 0x2200;
 
 } // namespace profile

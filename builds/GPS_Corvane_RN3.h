@@ -22,8 +22,8 @@ constexpr char ENCODER_ALT_FONT[]   = "Glass Gauge";
 // The wind angle goes to the track computation as it comes, in single precision.
 constexpr WindAngle WIND_ANGLE = WindAngle::SINGLE_PRECISION;
 
-// No COM section: no frequencies on the screen, no transfer area, COM or INFO key (builds/CMakeLists.txt
-// leaves their names out).
+// No COM section: no frequencies on the screen, no transfer area, COM or INFO key (the family's
+// CMakeLists.txt leaves their names out).
 constexpr bool HAS_COM_SECTION = false;
 constexpr ComReceiver COM_RECEIVER = NO_COM_RECEIVER;
 

@@ -19,6 +19,17 @@ constexpr ELEMENT_STRING line_text(ELEMENT_HEADER* const* next, int32_t x, STRIN
     return text_element(next, x, LINE_Y, LINE_END_X - x, style, cb, source);
 }
 
+// What the GPS/COM faceplate and the GPS-only one place or number differently: where a few texts start on
+// the display line, and four bitmaps. The GPS-only unit is the one without the COM section.
+struct FaceplateVariant {
+    int32_t distance_page_2_x, track_error_page_3_x, min_safe_altitude_x, utc_minutes_x, utc_caption_x,
+        pdop_caption_x, countdown_minutes_x;
+    int32_t gps_mode_marker_bitmap, countdown_cursor_bitmap, self_test_bitmap, message_bitmap;
+};
+constexpr FaceplateVariant GPS_COM_FACEPLATE = {187, 187, 304, 426, 314, 448, 488, 0x1900, 0x1800, 0x2000, 0x2300};
+constexpr FaceplateVariant GPS_ONLY_FACEPLATE = {177, 177, 27, 428, 319, 438, 489, 0x2000, 0x1900, 0x2100, 0x2200};
+constexpr FaceplateVariant VARIANT = profile::HAS_COM_SECTION ? GPS_COM_FACEPLATE : GPS_ONLY_FACEPLATE;
+
 // The deviation bars slide sideways by the cross-track error.
 constexpr ELEMENT_SLIDER deviation_bar(ELEMENT_HEADER* const* next, int32_t bitmap, int32_t x, SLIDER_CALLBACK cb_x,
                                        SLIDER_CALLBACK cb_y)
@@ -69,17 +80,17 @@ ELEMENT_STRING cross_track_text = line_text(faceplate.after(CROSS_TRACK, cross_t
 ELEMENT_STRING desired_track_text = line_text(faceplate.after(DESIRED_TRACK, desired_track_text), 27,
                                               desired_track_cb);
 ELEMENT_STRING distance_page_2_text = line_text(faceplate.after(DISTANCE_PAGE_2, distance_page_2_text),
-                                                profile::DISTANCE_PAGE_2_X, distance_page_2_cb);
+                                                VARIANT.distance_page_2_x, distance_page_2_cb);
 ELEMENT_STRING track_text = line_text(faceplate.after(TRACK, track_text), 304, track_cb);
 ELEMENT_STRING track_error_text = line_text(faceplate.after(TRACK_ERROR, track_error_text), 448, track_error_cb);
 // Page 3.
 ELEMENT_STRING track_page_3_text = line_text(faceplate.after(TRACK_PAGE_3, track_page_3_text), 27, track_page_3_cb);
 ELEMENT_STRING track_error_page_3_text = line_text(faceplate.after(TRACK_ERROR_PAGE_3, track_error_page_3_text),
-                                                   profile::TRACK_ERROR_PAGE_3_X, track_error_page_3_cb);
+                                                   VARIANT.track_error_page_3_x, track_error_page_3_cb);
 ELEMENT_STRING ground_speed_text = line_text(faceplate.after(GROUND_SPEED, ground_speed_text), 304, ground_speed_cb);
 // Page 4.
 ELEMENT_STRING min_safe_altitude_text = line_text(faceplate.after(MIN_SAFE_ALTITUDE, min_safe_altitude_text),
-                                                  profile::MIN_SAFE_ALTITUDE_X, min_safe_altitude_cb);
+                                                  VARIANT.min_safe_altitude_x, min_safe_altitude_cb);
 // Page 5.
 ELEMENT_STRING flight_time_caption = line_text(faceplate.after(FLIGHT_TIME_CAPTION, flight_time_caption), 27,
                                                flight_time_caption_cb);
@@ -87,9 +98,9 @@ ELEMENT_STRING flight_hours_text = line_text(faceplate.after(FLIGHT_HOURS, fligh
 ELEMENT_STRING flight_minutes_text = line_text(faceplate.after(FLIGHT_MINUTES, flight_minutes_text), 228,
                                                flight_minutes_cb);
 ELEMENT_STRING utc_hours_text = line_text(faceplate.after(UTC_HOURS, utc_hours_text), 387, utc_hours_cb);
-ELEMENT_STRING utc_minutes_text = line_text(faceplate.after(UTC_MINUTES, utc_minutes_text), profile::UTC_MINUTES_X,
+ELEMENT_STRING utc_minutes_text = line_text(faceplate.after(UTC_MINUTES, utc_minutes_text), VARIANT.utc_minutes_x,
                                             utc_minutes_cb);
-ELEMENT_STRING utc_caption = line_text(faceplate.after(UTC_CAPTION, utc_caption), profile::UTC_CAPTION_X,
+ELEMENT_STRING utc_caption = line_text(faceplate.after(UTC_CAPTION, utc_caption), VARIANT.utc_caption_x,
                                        utc_caption_cb, DIM_LINE_TEXT);
 // Page 6.
 ELEMENT_STRING latitude_degrees_text = line_text(faceplate.after(LATITUDE_DEGREES, latitude_degrees_text), 27,
@@ -104,9 +115,9 @@ ELEMENT_STRING longitude_east_text = line_text(faceplate.after(LONGITUDE_EAST, l
                                                longitude_east_cb);
 ELEMENT_STRING longitude_west_text = line_text(faceplate.after(LONGITUDE_WEST, longitude_west_text), 251,
                                                longitude_west_cb);
-ELEMENT_STRING pdop_caption = line_text(faceplate.after(PDOP_CAPTION, pdop_caption), profile::PDOP_CAPTION_X,
+ELEMENT_STRING pdop_caption = line_text(faceplate.after(PDOP_CAPTION, pdop_caption), VARIANT.pdop_caption_x,
                                         pdop_caption_cb);
-ELEMENT_ICON gps_mode_marker = icon(faceplate.after(GPS_MODE_MARKER, gps_mode_marker), profile::GPS_MODE_MARKER_BITMAP,
+ELEMENT_ICON gps_mode_marker = icon(faceplate.after(GPS_MODE_MARKER, gps_mode_marker), VARIANT.gps_mode_marker_bitmap,
                                     574, 29, 2, gps_mode_marker_cb);
 // Page 7.
 ELEMENT_STRING countdown_caption = line_text(faceplate.after(COUNTDOWN_CAPTION, countdown_caption), 223,
@@ -114,12 +125,12 @@ ELEMENT_STRING countdown_caption = line_text(faceplate.after(COUNTDOWN_CAPTION, 
 ELEMENT_STRING countdown_hours_text = line_text(faceplate.after(COUNTDOWN_HOURS, countdown_hours_text), 448,
                                                 countdown_hours_cb);
 ELEMENT_STRING countdown_minutes_text = line_text(faceplate.after(COUNTDOWN_MINUTES, countdown_minutes_text),
-                                                  profile::COUNTDOWN_MINUTES_X, countdown_minutes_cb);
+                                                  VARIANT.countdown_minutes_x, countdown_minutes_cb);
 ELEMENT_STRING countdown_seconds_text = line_text(faceplate.after(COUNTDOWN_SECONDS, countdown_seconds_text), 530,
                                                   countdown_seconds_cb);
 // Its frame is the field under the cursor.
-ELEMENT_ICON countdown_cursor = icon(faceplate.after(COUNTDOWN_CURSOR, countdown_cursor),
-                                     profile::COUNTDOWN_CURSOR_BITMAP, 444, 17, SECONDS_FIELD + 1, countdown_cursor_cb);
+ELEMENT_ICON countdown_cursor = icon(faceplate.after(COUNTDOWN_CURSOR, countdown_cursor), VARIANT.countdown_cursor_bitmap,
+                                     444, 17, SECONDS_FIELD + 1, countdown_cursor_cb);
 // Page 1: the deviation bar.
 ELEMENT_SLIDER right_bar = deviation_bar(faceplate.after(RIGHT_BAR, right_bar), 0x1300, 27, bar_x_cb<RIGHT_BAR_SIDE>,
                                          bar_y_cb<RIGHT_BAR_SIDE>);
@@ -142,9 +153,9 @@ InBuild<profile::HAS_COM_SECTION, ELEMENT_STRING> standby_frequency = in_build<p
     line_text(faceplate.after(STANDBY_FREQUENCY, standby_frequency), 165, standby_frequency_cb, LINE_TEXT,
               profile::COM_RECEIVER.standby_frequency));
 
-ELEMENT_ICON self_test_screens = icon(faceplate.after(SELF_TEST_SCREENS, self_test_screens), profile::SELF_TEST_BITMAP,
+ELEMENT_ICON self_test_screens = icon(faceplate.after(SELF_TEST_SCREENS, self_test_screens), VARIANT.self_test_bitmap,
                                       26, 23, SELF_TEST_FRAME_COUNT, self_test_screens_cb);
-ELEMENT_ICON message_screens = icon(faceplate.after(MESSAGE_SCREENS, message_screens), profile::MESSAGE_BITMAP, 26,
+ELEMENT_ICON message_screens = icon(faceplate.after(MESSAGE_SCREENS, message_screens), VARIANT.message_bitmap, 26,
                                     23, MESSAGE_FRAME_COUNT, message_screens_cb);
 
 } // namespace

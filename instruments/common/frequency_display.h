@@ -1,4 +1,4 @@
-// A COM frequency display: the frequency of the element's source in the display's own format, shown or
+// A COM or NAV frequency display: the frequency of the element's source in the display's own format, shown or
 // hidden as the instrument decides, the text written even while hidden.
 #pragma once
 

@@ -8,6 +8,7 @@
 //   monitor_key.h        the COM monitor key
 //   bcd_frequency.h      the frequency text of every COM and NAV display
 //   emergency_channel.h  the key that puts a COM radio on 121.50 MHz
+//   frequency_display.h  a COM or NAV frequency display: decoded, shown or hidden, written
 //   lifecycle.h          the service calls: update, one-time reset, named variables
 //   build_sections.h     a build without a section of its family: its chain and hotspot table
 #pragma once
@@ -18,6 +19,7 @@
 #include "build_sections.h"
 #include "colours.h"
 #include "emergency_channel.h"
+#include "frequency_display.h"
 #include "lifecycle.h"
 #include "monitor_key.h"
 #include "power_knob.h"

@@ -44,13 +44,6 @@ int32_t sim_truncated(Index index)
     return truncate_to_int(module_vars[index].var_value.f);
 }
 
-// An integer token's value (BCD frequencies, codes, flags): the first 4 bytes.
-template <class Index>
-int32_t sim_int(Index index)
-{
-    return module_vars[index].var_value.i;
-}
-
 // An element's source variable, refreshed by the host before the element's callback.
 [[maybe_unused]] inline int32_t source_int(const ELEMENT_STRING* element, int which = 0)
 {

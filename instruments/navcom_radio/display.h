@@ -10,11 +10,8 @@ namespace {
 template <Mode mode, bool standby>
 FLOAT64 GAUGE_CALL frequency_display_cb(ELEMENT_STRING* element)
 {
-    const float mhz = bcd_frequency_mhz(source_int(element));
+    const float mhz = write_frequency(element, radio_mode == mode && powered == 1, standby ? "s%5.2f" : "%5.2f");
     if constexpr (mode == COM_MODE && standby) com_standby_mhz = mhz;
-    set_hidden(element->header, !(radio_mode == mode && powered == 1));
-    if constexpr (standby) write_text(element, "s%5.2f", mhz);
-    else write_text(element, "%5.2f", mhz);
     return 13.0;
 }
 

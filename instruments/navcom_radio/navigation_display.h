@@ -180,9 +180,7 @@ FLOAT64 GAUGE_CALL to_from_calculation_cb(ELEMENT_STRING* element)
 
 FLOAT64 GAUGE_CALL nav_frequency_calculation_cb(ELEMENT_STRING* element)
 {
-    nav_active_mhz = bcd_frequency_mhz(source_int(element));
-    set_hidden(element->header, true);
-    write_text(element, "NF%3.2f", static_cast<double>(nav_active_mhz));
+    nav_active_mhz = write_frequency(element, false, "NF%3.2f");
     return nav_active_mhz;
 }
 

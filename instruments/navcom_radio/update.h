@@ -6,12 +6,11 @@ namespace {
 // How long the identifier message stays, in ticks (three seconds).
 constexpr int32_t MESSAGE_TICKS = 54;
 
-// Losing power closes the menu, and with it the emergency item: a transfer press after power returns must
-// not silently put the active COM on 121.50 and lose the standby frequency, with no prompt on the display.
+// Losing power closes the menu but keeps the emergency item chosen: with power back no prompt shows, yet COM
+// tuning stays blocked and the next transfer press tunes 121.50, as the set did it.
 void close_menu_on_power_loss()
 {
     menu_state = MENU_CLOSED;
-    emergency_selected = 0;
 }
 
 void update()

@@ -186,12 +186,13 @@ TEST_P(NavcomRadio, EmergencyChannelFromTheComMenu)
     EXPECT_EQ(new_events(), Events{build.com_swap}) << "the emergency item is cleared after use";
 }
 
-// The emergency item does not outlive the menu: after a power loss no prompt shows, so the transfer key must
-// swap as the pilot expects instead of tuning 121.50 and losing the standby frequency.
-TEST_P(NavcomRadio, PowerLossClearsTheEmergencyItem)
+// The emergency item outlives the menu: power off or a bus failure closes the prompt, but the item stays
+// chosen, so with power back the knobs still do not tune the COM and the transfer key tunes 121.50.
+TEST_P(NavcomRadio, PowerLossKeepsTheEmergencyItem)
 {
     for (bool by_switch : {true, false}) {
         SCOPED_TRACE(by_switch ? "switched off" : "bus failed");
+        set(build.com_standby, 0x1800);
         switch_on({COM_KEY, SEL_KEY, OUTER_KNOB_RIGHT});
         if (by_switch) {
             press({POWER_KNOB_LEFT, POWER_KNOB_RIGHT});
@@ -202,9 +203,19 @@ TEST_P(NavcomRadio, PowerLossClearsTheEmergencyItem)
             panel.frame();
         }
         EXPECT_FALSE(shown(EMERGENCY_PROMPT));
+        EXPECT_FALSE(shown(SELECT_COM_PROMPT));
+        EXPECT_FRAME(radio, SEL_LAMP, 0);
         new_events();
-        press({INNER_KNOB_RIGHT, TRANSFER_KEY});
-        EXPECT_EQ(new_events(), (Events{build.com_khz_up, build.com_swap}));
+        press({INNER_KNOB_RIGHT, OUTER_KNOB_LEFT});
+        EXPECT_EQ(new_events(), Events{}) << "COM tuning stays blocked";
+
+        press(TRANSFER_KEY);
+        Events expected(20, build.com_khz_up);
+        expected.insert(expected.end(), 3, build.com_mhz_up);
+        expected.push_back(build.com_swap);
+        EXPECT_EQ(new_events(), expected) << "the transfer key runs the tuning sequence";
+        press(TRANSFER_KEY);
+        EXPECT_EQ(new_events(), Events{build.com_swap}) << "and clears the item";
     }
 }
 

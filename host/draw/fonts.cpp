@@ -22,6 +22,9 @@ namespace {
 // its words (0.358 at least), and the NAV/COM radio's DME distance "199.9nm" must end before the speed
 // beside it begins (0.374 at most).
 constexpr double LCD_CELL_PER_BOX = 0.365;
+// The LCD digits fill their em square from 0.30 to 0.96 of the box height: low in the box, with a little
+// room below them, where the faceplates' cursor boxes and message screens expect them.
+constexpr double LCD_EM_TOP_PER_BOX = 0.30;
 
 // Windows' ANSI_CHARSET and DEFAULT_CHARSET: on a western system both are code page 1252.
 constexpr uint8_t ANSI_CHARSET = 0;
@@ -84,9 +87,9 @@ std::string_view shown_part(std::string_view text, size_t cells_in_box)
 const std::vector<FontMapping>& default_font_map()
 {
     static const std::vector<FontMapping> map = {
-        {"Glass", "DSEG14 Classic", "fonts-dseg", 0.66, LCD_CELL_PER_BOX},
-        {"Glass Gauge", "DSEG14 Modern", "fonts-dseg", 0.66, LCD_CELL_PER_BOX},
-        {"Courier New", "Liberation Mono", "fonts-liberation", 0.0, 0.0},
+        {"Glass", "DSEG14 Classic", "fonts-dseg", 0.66, LCD_EM_TOP_PER_BOX, LCD_CELL_PER_BOX},
+        {"Glass Gauge", "DSEG14 Modern", "fonts-dseg", 0.66, LCD_EM_TOP_PER_BOX, LCD_CELL_PER_BOX},
+        {"Courier New", "Liberation Mono", "fonts-liberation", 0.0, 0.0, 0.0},
     };
     return map;
 }
@@ -203,7 +206,7 @@ template <class Plot> void Fonts::lay_out(const TextRun& run, Plot&& plot)
     double em, ascent;
     if (f.mapping.em_per_box > 0.0) {
         em = f.mapping.em_per_box * run.box_height;
-        ascent = (run.box_height - em) / 2.0 + ft->ascender / upem * em;
+        ascent = f.mapping.em_top_per_box * run.box_height + ft->ascender / upem * em;
     } else {
         // The Windows cell: the OS/2 table's ascent and descent, as GDI measures a font's height.
         const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(ft, FT_SFNT_OS2));

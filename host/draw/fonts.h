@@ -27,9 +27,14 @@ struct FontMapping {
     // Windows fills the box height with a face's cell (ascent plus descent). The LCD faces that stand in
     // for the gauges' LCD fonts have no room above or below their segments, where the fonts the faceplates
     // were laid out for give their digits about two thirds of the cell: for them the em square takes this
-    // share of the box height, centred in it, so that displays laid side by side keep their gaps (the COM
-    // radio's standby frequency starts 115 pixels after its active one). 0: the face's own cell fills the box.
+    // share of the box height, so that displays laid side by side keep their gaps (the COM radio's standby
+    // frequency starts 115 pixels after its active one). 0: the face's own cell fills the box.
     double em_per_box = 0.0;
+    // Where that em square begins below the top of the box, as a share of the box height. Those fonts set
+    // their digits low in the cell, under a tall internal leading: the patches the faceplates draw over a
+    // field to blank it (the large navigator's count-down cursor box starts 9 pixels down a 32-pixel box)
+    // cover the digits only where they stand as low.
+    double em_top_per_box = 0.0;
     // Monospaced faces: the width of one character cell as a share of the box height, which the positions
     // of neighbouring fields on the displays set (fonts.cpp says how). 0: the face's own advances.
     double cell_per_box = 0.0;

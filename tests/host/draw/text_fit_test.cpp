@@ -8,8 +8,12 @@
 // string element the widest text it showed is drawn alone and must stay in its box; every two elements seen
 // on the faceplate together must keep their widest texts apart. A second table holds the longest texts the
 // displays of the navigators, the NAV/COM radio and the transponder print, side by side as their
-// faceplates place them, so the cell width is held against them before those gauges exist.
+// faceplates place them, so the cell width is held against them before those gauges exist. A third table
+// holds the opaque patches a faceplate draws over a display to blank it: every pixel of the field's text
+// must lie under the patch.
+#include "draw/bmp.h"
 #include "draw/compositor.h"
+#include "module/bitmap_source.h"
 #include "sim/flight_file.h"
 #include "draw/fonts.h"
 #include "panel/panel.h"
@@ -20,6 +24,7 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 #include <sstream>
@@ -286,6 +291,61 @@ TEST(LcdCells, TheLongestTextsOfTheNavigationDisplaysFitSideBySide)
                 if (const auto* p = shared_pixel(inks[i], inks[j]))
                     ADD_FAILURE() << line.what << ": \"" << line.fields[i].seen << "\" and \"" << line.fields[j].seen
                                   << "\" both draw at " << p->first << "," << p->second;
+    }
+}
+
+// A patch an icon frame draws over a field to blank it, and the field's widest digits (without the colon
+// behind them, which stays).
+struct Cover {
+    const char* what;
+    int icon, frame;
+    int field;
+    const char* digits;
+};
+
+// The large navigator's count-down cursor box blanks the selected field of the timer while it blinks.
+const Cover LARGE_NAVIGATOR_COVERS[] = {
+    {"count-down hours", 45, 1, 42, "99"},
+    {"count-down minutes", 45, 2, 43, "59"},
+    {"count-down seconds", 45, 3, 44, "59"},
+};
+
+// The first pixel of the text's ink that the icon's frame does not cover with opaque (not pure black) pixels.
+std::optional<std::pair<int, int>> uncovered(Fonts& fonts, const TextRun& run, const Image& patch, PIXPOINT at)
+{
+    for (const auto& [x, y] : ink_of(fonts, run)) {
+        const int px = x - at.x, py = y - at.y;
+        if (!patch.contains(px, py)) return std::pair(x, y);
+        const Rgba& c = patch.at(px, py);
+        if (c.r == 0 && c.g == 0 && c.b == 0) return std::pair(x, y);
+    }
+    return std::nullopt;
+}
+
+TEST(Covers, EveryPatchBlanksItsWholeField)
+{
+    Fonts fonts;
+    for (const char* gauge_name : {"GPSCOM1_Corvane_RN4", "GPSCOM2_Corvane_RN4", "GPS_Corvane_RN3"}) {
+        Panel panel;
+        Gauge& gauge = panel.load(std::filesystem::path(GAUGE_OUTPUT_DIR) / (std::string(gauge_name) + ".gau"));
+        panel.frame();
+        const auto bitmaps = module_bitmaps(gauge.module());
+        const int faceplate_width = render_gauge(gauge, fonts).width();
+        for (const Cover& c : LARGE_NAVIGATOR_COVERS) {
+            SCOPED_TRACE(std::string(gauge_name) + " " + c.what);
+            const ELEMENT_HEADER* icon = gauge.element(c.icon).record;
+            const auto bytes = bitmaps->bitmap(icon->resource_id + c.frame);
+            ASSERT_TRUE(bytes);
+            const Image patch = decode_bmp(*bytes);
+            ElementView field = gauge.element(c.field);
+            field.text = c.digits;
+            const TextRun run = text_run(field, faceplate_width);
+            ASSERT_FALSE(ink_of(fonts, run).empty());
+            if (const auto p = uncovered(fonts, run, patch, icon->position))
+                ADD_FAILURE() << "\"" << c.digits << "\" at " << run.x << "," << run.y << " draws at " << p->first << ","
+                              << p->second << ", outside the patch of frame " << c.frame << " at " << icon->position.x
+                              << "," << icon->position.y << " " << patch.width() << "x" << patch.height();
+        }
     }
 }
 

@@ -81,8 +81,9 @@ TEST(Text, SizedToTheBoxHeight)
         const Ink ink = draw(fonts, "8", "Glass", box);
         const int height = ink.bottom - ink.top + 1;
         EXPECT_NEAR(height, 0.66 * box, 1.5) << "box " << box;
-        // Centred in the box.
-        EXPECT_NEAR((ink.top - 10) - (10 + box - 1 - ink.bottom), 0, 2) << "box " << box;
+        // Low in the box: from 0.30 of its height down to 0.96, where the faceplates' cursor boxes expect it.
+        EXPECT_NEAR(ink.top - 10, 0.30 * box, 1.5) << "box " << box;
+        EXPECT_NEAR(ink.bottom + 1 - 10, 0.96 * box, 1.5) << "box " << box;
     }
     // Courier New keeps its Windows cell: ascent plus descent fill the box, so capitals stand about two
     // thirds of it tall and sit in its upper part.

@@ -213,8 +213,9 @@ struct PANEL_SERVICES {
     void (GAUGE_CALL* register_var_by_name)(void* var, int32_t var_type, const char* name);
     void (GAUGE_CALL* unregister_var_by_name)(const char* name);
     void (GAUGE_CALL* initialize_var_by_name)(MODULE_VAR* var, const char* name);
-    // Sounds outside Windows; on Windows the gauge calls PlaySoundA itself.
-    void (GAUGE_CALL* play_sound)(const char* file, uint32_t flags);
+    // Sounds outside Windows, with PlaySoundA's arguments (file, module, flags); on Windows the gauge calls
+    // PlaySoundA itself.
+    void (GAUGE_CALL* play_sound)(const char* file, void* module, uint32_t flags);
 };
 constexpr uint32_t PANEL_SERVICES_VERSION = 1;
 

@@ -52,7 +52,7 @@ PANEL_SERVICES* panel_services()
 #if defined(_WIN32)
     PlaySoundA(file, nullptr, SOUND_ASYNC_FROM_FILE);
 #else
-    if (PANEL_SERVICES* s = panel_services(); s && s->play_sound) s->play_sound(file, SOUND_ASYNC_FROM_FILE);
+    if (PANEL_SERVICES* s = panel_services(); s && s->play_sound) s->play_sound(file, nullptr, SOUND_ASYNC_FROM_FILE);
 #endif
 }
 

@@ -6,6 +6,7 @@
 
 namespace host {
 
-void inspect_module(const std::filesystem::path& module, std::ostream& out);
+// Every field of every record the module exports, as text or (with `json`) as one JSON object.
+void inspect_module(const std::filesystem::path& module, std::ostream& out, bool json = false);
 
 } // namespace host

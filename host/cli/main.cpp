@@ -1,8 +1,8 @@
 // panelhost: our stand-in for the simulator's panel system.
-//   panelhost run SCRIPT [--trace FILE] [--modules DIR]...   a scripted, headless run
+//   panelhost run SCRIPT [--trace FILE [--calls]] [--modules DIR]...   a scripted, headless run
 //   (run, render and serve take --navdata FILE: a navaid file, plain or gzip, for flights that name navaids)
 //   panelhost run --panel P --flight F --for 30m [SCRIPT]     a flight flown fast-forward under a panel
-//   panelhost inspect MODULE                                  what a module declares
+//   panelhost inspect MODULE [--json]                         every field of every record a module exports
 //   panelhost render GAUGE [-o FILE] [--script SCRIPT] [--scale N] [--modules DIR]... [--expect PNG]
 //                                                             one gauge as a PNG picture
 //   panelhost render --panel P [--flight F] [--window N] [-o FILE] [--script SCRIPT] [--scale N] ...
@@ -39,6 +39,7 @@ namespace fs = std::filesystem;
 
 struct RunOptions {
     fs::path script, trace, panel, flight;
+    bool trace_calls = false;
     std::string duration;
     std::vector<fs::path> module_dirs;
 };
@@ -65,10 +66,12 @@ int run_command(const RunOptions& run)
             throw std::runtime_error("--for DURATION says how long to fly");
         }
         const host::PanelSetup setup = host::read_setup(run.script, run.panel, run.flight);
-        if (!run.trace.empty()) trace = std::make_unique<host::Trace>(run.trace);
+        if (run.trace_calls && run.trace.empty()) throw std::runtime_error("--calls goes with --trace FILE");
+        if (!run.trace.empty()) trace = std::make_unique<host::Trace>(run.trace, run.trace_calls);
         options.trace = trace.get();
 
         host::Panel panel;
+        panel.record_calls(run.trace_calls);
         const int failures = host::start_setup(panel, setup, options);
         if (seconds) {
             const bool terminal = isatty(STDERR_FILENO);
@@ -112,6 +115,9 @@ int main(int argc, char** argv)
     run->add_option("--flight", options.flight, "fly this flight file (TOML)");
     run->add_option("--for", options.duration, "fly this long fast-forward, such as 30m or 1h15m, then print a summary");
     run->add_option("--trace", options.trace, "write one JSON line per frame to this file");
+    run->add_flag("--calls", options.trace_calls,
+                  "list in the trace every call the gauges make into the host: look-ups, key events, named "
+                  "variables, sounds and what each element callback returned");
     run->add_option("--modules", options.module_dirs, "a folder to search for gauge modules (repeatable)");
     fs::path navdata;
     const char* navdata_help = "a navaid file (nav.dat, version 810 or later, plain or gzip) for flights that name navaids by identifier";
@@ -119,6 +125,8 @@ int main(int argc, char** argv)
 
     auto* inspect = app.add_subcommand("inspect", "list what a gauge module declares");
     inspect->add_option("module", module, "the .gau file")->required();
+    bool inspect_json = false;
+    inspect->add_flag("--json", inspect_json, "print the records as one JSON object");
 
 #if defined(PANELHOST_RENDER)
     host::RenderOptions render_options;
@@ -182,7 +190,7 @@ int main(int argc, char** argv)
 #endif
     if (*inspect) {
         try {
-            host::inspect_module(module, std::cout);
+            host::inspect_module(module, std::cout, inspect_json);
             return 0;
         } catch (const std::exception& e) {
             std::cerr << "panelhost: " << e.what() << "\n";

@@ -23,6 +23,9 @@ public:
 
     const std::filesystem::path& path() const { return path_; }
     GAUGEHDR* gauge_header() const { return linkage_->gauge_header_list[0]; }
+    // The two exported records, as the host bound them.
+    const MODULE_LINKAGE& linkage() const { return *linkage_; }
+    const IMPORT_TABLE& import_table() const { return *imports_; }
     std::string gauge_name() const;
     const DynamicLibrary& library() const { return *library_; }
 

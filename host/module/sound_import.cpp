@@ -18,9 +18,9 @@ PANEL_SERVICES* sound_services = nullptr;
 
 // Takes the place of PlaySoundA(file, module, flags) in every loaded gauge. The headless host plays no
 // audio: the sound goes where a native module's does.
-BOOL WINAPI play_sound_for_gauge(LPCSTR file, HMODULE, DWORD flags)
+BOOL WINAPI play_sound_for_gauge(LPCSTR file, HMODULE module, DWORD flags)
 {
-    if (sound_services && sound_services->play_sound) sound_services->play_sound(file, flags);
+    if (sound_services && sound_services->play_sound) sound_services->play_sound(file, module, flags);
     return TRUE;
 }
 

@@ -98,7 +98,7 @@ void Gauge::service(int32_t id)
     if (SERVICE_CALLBACK cb = header()->gauge_callback) cb(header(), id, 0);
 }
 
-void Gauge::draw_elements(const std::function<void(MODULE_VAR*)>& refresh)
+void Gauge::draw_elements(const std::function<void(MODULE_VAR*)>& refresh, const CallbackResult& result)
 {
     for (ElementView& v : elements_) {
         ELEMENT_HEADER* e = v.record;
@@ -109,7 +109,10 @@ void Gauge::draw_elements(const std::function<void(MODULE_VAR*)>& refresh)
             auto* s = reinterpret_cast<ELEMENT_STRING*>(e);
             for (MODULE_VAR& src : s->source_var)
                 if (src.id != 0) refresh(&src);
-            if (s->update_string) s->update_string(s);
+            if (s->update_string) {
+                const double returned = s->update_string(s);
+                if (result) result(v, 0, returned);
+            }
             for (size_t i = text_capacity_; i < v.buffer.size(); ++i)
                 if (v.buffer[i] != GUARD_BYTE)
                     throw std::runtime_error(name_ + ": element " + std::to_string(v.index) +
@@ -127,7 +130,9 @@ void Gauge::draw_elements(const std::function<void(MODULE_VAR*)>& refresh)
             if (s->source_var_x.id != 0) refresh(&s->source_var_x);
             if (s->source_var_y.id != 0) refresh(&s->source_var_y);
             double x = s->update_x ? s->update_x(s) : s->source_var_x.var_value.f;
+            if (s->update_x && result) result(v, 'x', x);
             double y = s->update_y ? s->update_y(s) : s->source_var_y.var_value.f;
+            if (s->update_y && result) result(v, 'y', y);
             const double dx = x * s->scale_x, dy = y * s->scale_y;
             // Compared as bits: a displacement that stays NaN has not changed.
             changed = std::memcmp(&dx, &v.dx, sizeof dx) != 0 || std::memcmp(&dy, &v.dy, sizeof dy) != 0;
@@ -138,7 +143,9 @@ void Gauge::draw_elements(const std::function<void(MODULE_VAR*)>& refresh)
         case ElementKind::Icon: {
             auto* icon = reinterpret_cast<ELEMENT_ICON*>(e);
             if (icon->source_var.id != 0) refresh(&icon->source_var);
-            const int32_t frame = truncate_to_int(icon->update_icon ? icon->update_icon(icon) : icon->source_var.var_value.f);
+            const double returned = icon->update_icon ? icon->update_icon(icon) : icon->source_var.var_value.f;
+            if (icon->update_icon && result) result(v, 0, returned);
+            const int32_t frame = truncate_to_int(returned);
             changed = frame != v.frame;
             v.frame = frame;
             break;

@@ -52,9 +52,12 @@ public:
     GAUGEHDR* header() const { return module_->gauge_header(); }
 
     void service(int32_t id);
+    // What an element callback returned: the element, the slider's axis ('x', 'y', or 0) and the value.
+    using CallbackResult = std::function<void(const ElementView&, char axis, double result)>;
     // Refreshes every element's source variables with `refresh`, runs its callback and reads back what it
-    // shows. Throws std::runtime_error when a gauge wrote past a text buffer.
-    void draw_elements(const std::function<void(MODULE_VAR*)>& refresh);
+    // shows, handing each callback's result to `result` if given. Throws std::runtime_error when a gauge
+    // wrote past a text buffer.
+    void draw_elements(const std::function<void(MODULE_VAR*)>& refresh, const CallbackResult& result = {});
     // Whether the elements have been drawn since the gauge was created: only then do they show anything.
     bool drawn() const { return drawn_; }
     // How often an element came to show something else, all elements together (see ElementView::changes).

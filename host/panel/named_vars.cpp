@@ -21,6 +21,16 @@ void NamedVars::publish(void* var, int32_t var_type, const std::string& name, co
     publishers.push_back(Entry{var, var_type, owner, registrations_++});
 }
 
+void NamedVars::stand_in(const std::string& name, int32_t value)
+{
+    std::unique_ptr<int32_t>& var = stand_ins_[name];
+    if (!var) {
+        var = std::make_unique<int32_t>(0);
+        publish(var.get(), NAMED_VAR_TYPE_INT32, name, this);
+    }
+    *var = value;
+}
+
 void NamedVars::withdraw(const std::string& name, const void* owner)
 {
     auto it = entries_.find(name);

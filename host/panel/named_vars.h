@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,6 +26,9 @@ public:
     // `owner` identifies the publishing or binding module. Publishing a name twice from one module keeps
     // the later variable.
     void publish(void* var, int32_t var_type, const std::string& name, const void* owner);
+    // The host itself publishes a 32-bit variable under the name (the first time) and sets it: a stand-in
+    // for a publisher the panel lacks. A gauge binds it as any other, when the gauge is installed.
+    void stand_in(const std::string& name, int32_t value);
     // Withdraws `owner`'s own registration of the name, no other; bindings to it read as unpublished.
     void withdraw(const std::string& name, const void* owner);
     // Points the module variable at the name's first publisher in panel order, or at nothing (null) when
@@ -63,6 +67,7 @@ private:
 
     std::map<std::string, std::vector<Entry>> entries_;
     std::vector<Binding> bindings_;
+    std::map<std::string, std::unique_ptr<int32_t>> stand_ins_;   // the host's own variables, at fixed places
     PanelPosition position_;
     uint64_t registrations_ = 0;
 };

@@ -1,5 +1,7 @@
 #include "panel.h"
 
+#include "sim/tokens.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -7,15 +9,18 @@ namespace host {
 
 Panel* Panel::active_ = nullptr;
 Gauge* Panel::calling_ = nullptr;
+int32_t Panel::during_ = 0;
 Panel::TokensRead* Panel::reading_ = nullptr;
 
 // Marks the panel and gauge on whose behalf a module runs, for the services it calls back.
 class Panel::Scope {
 public:
-    Scope(Panel* panel, Gauge* gauge) : panel_(active_), gauge_(calling_), reading_(Panel::reading_)
+    Scope(Panel* panel, Gauge* gauge, int32_t during)
+        : panel_(active_), gauge_(calling_), reading_(Panel::reading_), during_(Panel::during_)
     {
         active_ = panel;
         calling_ = gauge;
+        Panel::during_ = during;
         Panel::reading_ = panel && gauge ? &panel->tokens_read_[gauge] : nullptr;
     }
     ~Scope()
@@ -23,12 +28,14 @@ public:
         active_ = panel_;
         calling_ = gauge_;
         Panel::reading_ = reading_;
+        Panel::during_ = during_;
     }
 
 private:
     Panel* panel_;
     Gauge* gauge_;
     TokensRead* reading_;
+    int32_t during_;
 };
 
 // The services as plain functions for the table; each finds the panel the call belongs to.
@@ -55,17 +62,52 @@ struct ServiceCalls {
         return it == Panel::active_->gauge_names_.end() ? std::string_view() : std::string_view(*it);
     }
 
+    // The next entry of the call log, filled with who called and when; null while calls are not recorded.
+    static LoggedCall* log_call(CallKind kind)
+    {
+        if (!Panel::active_ || !Panel::active_->calls_) return nullptr;
+        LoggedCall& c = Panel::active_->calls_->next();
+        c = LoggedCall{};
+        c.frame = Panel::active_->frame_;
+        c.gauge = caller_name();
+        c.during = Panel::during_;
+        c.kind = kind;
+        return &c;
+    }
+    static std::string_view kept_name(const char* name)
+    {
+        auto& names = Panel::active_->call_names_;
+        auto it = names.find(std::string_view(name));
+        if (it == names.end()) it = names.emplace(name).first;
+        return *it;
+    }
+
+    // The host's own refresh of an element's source variable before its callback: not a call of the gauge.
+    static void refresh_source(MODULE_VAR* var)
+    {
+        var->var_old = var->var_value;
+        var->var_value = Panel::active_->sim_.value(var->id);
+        if (Panel::reading_ && var->id) note_read(*Panel::reading_, var->id);
+    }
+
     static void GAUGE_CALL lookup_var(MODULE_VAR* var)
     {
         if (Panel::active_ && var) {
-            var->var_old = var->var_value;
-            var->var_value = Panel::active_->sim_.value(var->id);
-            if (Panel::reading_ && var->id) note_read(*Panel::reading_, var->id);
+            refresh_source(var);
+            if (LoggedCall* c = log_call(CallKind::Lookup)) {
+                c->number = var->id;
+                c->read = var->var_value;
+                c->integer = token::is_integer(var->id);
+            }
         }
     }
     static void GAUGE_CALL trigger_key_event(uint32_t event, uint32_t value)
     {
         if (!Panel::active_) return;
+        if (LoggedCall* c = log_call(CallKind::KeyEvent)) {
+            c->number = static_cast<int32_t>(event);
+            c->value = value;
+        }
         LoggedEvent& e = Panel::active_->events_.next();
         e.frame = Panel::active_->frame_;
         e.gauge = caller_name();
@@ -75,19 +117,35 @@ struct ServiceCalls {
     }
     static void GAUGE_CALL register_var_by_name(void* var, int32_t var_type, const char* name)
     {
-        if (Panel::active_ && name) Panel::active_->names_.publish(var, var_type, name, caller_module());
+        if (!Panel::active_ || !name) return;
+        if (LoggedCall* c = log_call(CallKind::Register)) {
+            c->number = var_type;
+            c->name = kept_name(name);
+        }
+        Panel::active_->names_.publish(var, var_type, name, caller_module());
     }
     static void GAUGE_CALL unregister_var_by_name(const char* name)
     {
-        if (Panel::active_ && name) Panel::active_->names_.withdraw(name, caller_module());
+        if (!Panel::active_ || !name) return;
+        if (LoggedCall* c = log_call(CallKind::Unregister)) c->name = kept_name(name);
+        Panel::active_->names_.withdraw(name, caller_module());
     }
     static void GAUGE_CALL initialize_var_by_name(MODULE_VAR* var, const char* name)
     {
-        if (Panel::active_ && name) Panel::active_->names_.bind(var, name, caller_module());
+        if (!Panel::active_ || !name) return;
+        LoggedCall* c = log_call(CallKind::Bind);
+        if (c) c->name = kept_name(name);
+        Panel::active_->names_.bind(var, name, caller_module());
+        if (c) c->found = var && var->var_ptr;
     }
-    static void GAUGE_CALL play_sound(const char* file, uint32_t)
+    static void GAUGE_CALL play_sound(const char* file, void* module, uint32_t flags)
     {
         if (!Panel::active_ || !file) return;
+        if (LoggedCall* c = log_call(CallKind::Sound)) {
+            c->name = kept_name(file);
+            c->module = module;
+            c->value = flags;
+        }
         LoggedSound& s = Panel::active_->sounds_.next();
         s.frame = Panel::active_->frame_;
         s.gauge = caller_name();
@@ -213,22 +271,39 @@ void Panel::frames(uint64_t count)
     for (uint64_t i = 0; i < count; ++i) frame();
 }
 
+void Panel::record_calls(bool on)
+{
+    if (!on) calls_.reset();
+    else if (!calls_) calls_ = std::make_unique<RecentLog<LoggedCall>>(CALL_LOG_CAPACITY);
+}
+
 void Panel::draw(Gauge& gauge)
 {
-    Scope scope(this, &gauge);
+    Scope scope(this, &gauge, PANEL_SERVICE_PRE_DRAW);
     gauge.service(PANEL_SERVICE_PRE_DRAW);
-    gauge.draw_elements([this](MODULE_VAR* var) { ServiceCalls::lookup_var(var); });
+    if (!calls_) {
+        gauge.draw_elements([](MODULE_VAR* var) { ServiceCalls::refresh_source(var); });
+        return;
+    }
+    gauge.draw_elements([](MODULE_VAR* var) { ServiceCalls::refresh_source(var); },
+                        [](const ElementView& v, char axis, double result) {
+                            if (LoggedCall* c = ServiceCalls::log_call(CallKind::Element)) {
+                                c->number = v.index;
+                                c->axis = axis;
+                                c->result = result;
+                            }
+                        });
 }
 
 void Panel::service(Gauge& gauge, int32_t id)
 {
-    Scope scope(this, &gauge);
+    Scope scope(this, &gauge, id);
     gauge.service(id);
 }
 
 void Panel::click(Gauge& gauge, int number)
 {
-    Scope scope(this, &gauge);
+    Scope scope(this, &gauge, CLICK);
     gauge.click(number);
 }
 

@@ -3,6 +3,7 @@
 // gauges sent.
 #pragma once
 
+#include "call_log.h"
 #include "gauge.h"
 #include "named_vars.h"
 #include "panel_config.h"
@@ -91,6 +92,10 @@ public:
     // The latest LOG_CAPACITY key events and sounds, numbered from the first of the run.
     const RecentLog<LoggedEvent>& events() const { return events_; }
     const RecentLog<LoggedSound>& sounds() const { return sounds_; }
+    // The calls the gauges make into the host, from the moment recording was switched on; nothing while it
+    // is off, as it is unless asked for (it costs an entry a token a gauge a frame).
+    void record_calls(bool on);
+    const RecentLog<LoggedCall>* calls() const { return calls_.get(); }
     // The tokens a gauge has looked up so far, for its variables and its elements' sources.
     const std::set<int32_t>& tokens_read(const Gauge& gauge) const;
 
@@ -113,6 +118,7 @@ private:
     std::vector<PanelWindow> windows_;
     RecentLog<LoggedEvent> events_{LOG_CAPACITY};
     RecentLog<LoggedSound> sounds_{LOG_CAPACITY};
+    std::unique_ptr<RecentLog<LoggedCall>> calls_;
     // The tokens each gauge has read; a read is looked up every frame, so each gauge also keeps the small
     // token numbers it has read as bits, checked before the set.
     struct TokensRead {
@@ -123,11 +129,13 @@ private:
     static TokensRead* reading_;   // the calling gauge's
     std::set<std::string, std::less<>> gauge_names_;   // of every gauge ever added, for the logs
     std::set<std::string, std::less<>> sound_files_;   // of every sound ever played, for the log
+    std::set<std::string, std::less<>> call_names_;    // names and files the call log has seen
     uint64_t frame_ = 0;
 
     // The panel and gauge a module is calling from: set around every call into a gauge.
     static Panel* active_;
     static Gauge* calling_;
+    static int32_t during_;   // the service id of the call into the gauge, or CLICK
 };
 
 } // namespace host

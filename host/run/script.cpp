@@ -11,11 +11,14 @@
 #include "sim/flight_file.h"
 #include "sim/simulation.h"
 #include "sim/tokens.h"
+#include "text/windows_1252.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <deque>
 #include <fstream>
+#include <map>
 #include <ostream>
 #include <sstream>
 
@@ -98,6 +101,7 @@ public:
     }
 
     size_t size() const { return words_.size(); }
+    const std::vector<std::string>& words() const { return words_; }
     const std::string& operator[](size_t i) const { return words_[i]; }
     const fs::path& file() const { return file_; }
 
@@ -321,19 +325,48 @@ void parse_click(const Line& l, ScriptCommand& c)
     }
 }
 
-// `expect events [GAUGE] E... | none`: a gauge is named by a word that is neither a number nor "none".
+// `expect events [GAUGE] E[=V]... | none`: a gauge is named by a word that starts with neither a digit nor
+// is "none"; `65639=0` also checks the value sent with the event.
 void parse_expect_events(const Line& l, ScriptCommand& c)
 {
     c.op = ScriptOp::ExpectEvents;
     size_t i = 2;
-    int64_t n;
-    if (l.size() > 2 && l[2] != "none" && !parse_integer(l[2], n)) c.gauge = l[i++];
+    if (l.size() > 2 && l[2] != "none" && !std::isdigit(static_cast<unsigned char>(l[2][0]))) c.gauge = l[i++];
     if (l.size() == i + 1 && l[i] == "none") return;
     for (; i < l.size(); ++i) {
-        const int64_t e = l.integer(i, "key event");
+        const size_t equals = l[i].find('=');
+        int64_t e, v = NO_VALUE;
+        if (equals == std::string::npos) e = l.integer(i, "key event");
+        else if (!parse_integer(l[i].substr(0, equals), e)) l.fail("'" + l[i] + "' is not a key event number (E or E=VALUE)");
         if (e < 0 || e > UINT32_MAX) l.fail("'" + l[i] + "' is not a key event number");
+        if (equals != std::string::npos &&
+            (!parse_integer(l[i].substr(equals + 1), v) || v < INT32_MIN || v > UINT32_MAX))
+            l.fail("'" + l[i] + "': the value after = is not a 32-bit whole number");
+        if (v != NO_VALUE) v = static_cast<uint32_t>(v);
         c.events.push_back(static_cast<uint32_t>(e));
+        c.event_values.push_back(v);
     }
+}
+
+// `expect calls GAUGE CALL...`: see script_calls.h.
+void parse_expect_calls(const Line& l, ScriptCommand& c)
+{
+    if (l.size() < 4) l.fail("usage: expect calls GAUGE lookup T... | key E V | sound F FLAGS null | register N T | "
+                             "unregister N | bind N | element N R | KIND none");
+    c.op = ScriptOp::ExpectCalls;
+    c.gauge = l[2];
+    if (const std::string problem = parse_expected_calls(l.words(), 3, c.calls); !problem.empty()) l.fail(problem);
+}
+
+// `publish NAME VALUE`: the host publishes a 32-bit variable under the name, as a gauge would, and sets it;
+// it stands in for a publisher the panel lacks, such as a navigator's "send_msg".
+void parse_publish(const Line& l, ScriptCommand& c)
+{
+    l.count(3, "publish NAME VALUE");
+    c.op = ScriptOp::Publish;
+    c.name = l[1];
+    c.number = l.integer(2, "value");
+    if (c.number < INT32_MIN || c.number > UINT32_MAX) l.fail("'" + l[2] + "' does not fit a 32-bit variable");
 }
 
 // `expect sounds [GAUGE] F... | none`: sound files name a .wav; a gauge name has no dot and no slash.
@@ -374,7 +407,9 @@ void parse_expect_element(const Line& l, ScriptCommand& c)
     if (what == "text") {
         l.count(6, "expect GAUGE element N text \"TEXT\"");
         c.op = ScriptOp::ExpectText;
-        c.name = l[5];
+        // A script is written in UTF-8, the gauges write Windows-1252: "90°" matches the byte 0xB0. Bytes
+        // that are not UTF-8 are taken as they stand.
+        c.name = text::windows_1252_from_utf8(l[5]).value_or(l[5]);
     } else if (what == "hidden" || what == "shown") {
         l.count(5, "expect GAUGE element N hidden|shown");
         c.op = ScriptOp::ExpectHidden;
@@ -384,10 +419,13 @@ void parse_expect_element(const Line& l, ScriptCommand& c)
         c.op = ScriptOp::ExpectFrame;
         c.y = l.integer(5, "frame");
     } else if (what == "displacement") {
-        l.count(7, "expect GAUGE element N displacement DX DY");
+        if (l.size() != 7 && (l.size() != 9 || l[7] != "within"))
+            l.fail("usage: expect GAUGE element N displacement DX DY [within TOLERANCE]");
         c.op = ScriptOp::ExpectDisplacement;
         c.value = l.number(5, "dx");
         c.value2 = l.number(6, "dy");
+        if (l.size() == 9) c.tolerance = l.number(8, "tolerance");
+        if (c.tolerance < 0) l.fail("a tolerance is not negative");
     } else {
         l.fail("cannot expect '" + what + "' of an element (text, hidden, shown, frame, displacement)");
     }
@@ -400,6 +438,7 @@ void parse_expect(const Line& l, ScriptCommand& c)
                "expect token T VALUE");
     const std::string& what = l[1];
     if (what == "events") parse_expect_events(l, c);
+    else if (what == "calls") parse_expect_calls(l, c);
     else if (what == "sounds") parse_expect_sounds(l, c);
     else if (what == "var") parse_expect_var(l, c);
     else if (what == "token") parse_expect_token(l, c);
@@ -427,6 +466,7 @@ constexpr CommandWord COMMANDS[] = {
     {"tick", parse_tick},
     {"wait", parse_wait},
     {"click", parse_click},
+    {"publish", parse_publish},
     {"expect", parse_expect},
 };
 
@@ -494,7 +534,7 @@ private:
     {
         ++failures_;
         out() << where(c) << "expectation failed: " << what << "\n";
-        if (gauge) out() << gauge->describe();
+        if (gauge) out() << text::utf8_from_windows_1252(gauge->describe());
     }
 
     void execute(const ScriptCommand& c)
@@ -508,7 +548,7 @@ private:
         case ScriptOp::Kill: panel_.kill(panel_.gauge(c.gauge)); break;
         case ScriptOp::Install: panel_.install(panel_.gauge(c.gauge)); break;
         case ScriptOp::Service: panel_.service(panel_.gauge(c.gauge), static_cast<int32_t>(c.number)); break;
-        case ScriptOp::Print: out() << panel_.gauge(c.gauge).describe(); break;
+        case ScriptOp::Print: out() << text::utf8_from_windows_1252(panel_.gauge(c.gauge).describe()); break;
         case ScriptOp::Set: panel_.sim().set(c.token, c.value); break;
         case ScriptOp::Hold: panel_.sim().hold(c.token, c.raw); break;
         case ScriptOp::Release: panel_.sim().release(c.token); break;
@@ -519,6 +559,8 @@ private:
             panel_.click_at(panel_.gauge(c.gauge), static_cast<int>(c.number), static_cast<int>(c.y));
             break;
         case ScriptOp::ExpectEvents: expect_events(c); break;
+        case ScriptOp::ExpectCalls: expect_calls(c); break;
+        case ScriptOp::Publish: panel_.named_vars().stand_in(c.name, static_cast<int32_t>(c.number)); break;
         case ScriptOp::ExpectSounds: expect_sounds(c); break;
         case ScriptOp::ExpectVar: expect_var(c); break;
         case ScriptOp::ExpectToken: expect_token(c); break;
@@ -558,12 +600,34 @@ private:
 
     static std::string of_gauge(const ScriptCommand& c) { return c.gauge.empty() ? "" : " of " + c.gauge; }
 
+    // Events written with a value are compared with it, the others by number alone.
     void expect_events(const ScriptCommand& c)
     {
         if (!c.gauge.empty()) panel_.gauge(c.gauge);
-        auto got = take<LoggedEvent, uint32_t>(panel_.events(), events_checked_, c.gauge,
-                                               [](const LoggedEvent& e) { return e.event; });
-        if (got != c.events) failed(c, "key events" + of_gauge(c) + " " + list(c.events) + ", sent " + list(got));
+        auto got = take<LoggedEvent, std::pair<uint32_t, uint32_t>>(
+            panel_.events(), events_checked_, c.gauge, [](const LoggedEvent& e) { return std::pair(e.event, e.value); });
+        bool same = got.size() == c.events.size();
+        for (size_t i = 0; same && i < got.size(); ++i)
+            same = got[i].first == c.events[i] && (c.event_values[i] == NO_VALUE || got[i].second == c.event_values[i]);
+        if (same) return;
+        std::vector<std::string> wanted, sent;
+        for (size_t i = 0; i < c.events.size(); ++i)
+            wanted.push_back(std::to_string(c.events[i]) +
+                             (c.event_values[i] == NO_VALUE ? "" : "=" + std::to_string(c.event_values[i])));
+        for (const auto& [event, value] : got) sent.push_back(std::to_string(event) + "=" + std::to_string(value));
+        failed(c, "key events" + of_gauge(c) + " " + list(wanted) + ", sent " + list(sent));
+    }
+
+    void expect_calls(const ScriptCommand& c)
+    {
+        panel_.gauge(c.gauge);
+        const RecentLog<LoggedCall>* log = panel_.calls();
+        if (!log) throw ScriptError(where(c) + "the panel does not record the gauges' calls");
+        bool lost = false;
+        const auto made = calls_made(*log, calls_checked_[c.gauge], c.gauge, c.calls, lost);
+        if (lost) failed(c, "calls of " + c.gauge + ": more were made since the last check than the log keeps");
+        else if (made != c.calls.calls)
+            failed(c, "calls of " + c.gauge + " " + list(c.calls.calls, ", ") + "; it made " + list(made, ", "));
     }
 
     void expect_sounds(const ScriptCommand& c)
@@ -594,7 +658,7 @@ private:
         const bool same = std::isnan(c.value) ? std::isnan(got) : got == c.value;
         if (!same) {
             std::ostringstream text;
-            text << "token " << c.token << " = " << c.name << ", it holds " << got;
+            text << "token " << c.token << " = " << c.name << ", it holds " << exact_number(got);
             failed(c, text.str());
         }
     }
@@ -607,7 +671,9 @@ private:
         switch (c.op) {
         case ScriptOp::ExpectText:
             if (e.kind != ElementKind::String) throw ScriptError(where(c) + name + " is not a string element");
-            if (e.text != c.name) failed(c, name + " text \"" + c.name + "\", it shows \"" + e.text + "\"", &g);
+            if (e.text != c.name)
+                failed(c, name + " text \"" + text::utf8_from_windows_1252(c.name) + "\", it shows \"" +
+                              text::utf8_from_windows_1252(e.text) + "\"", &g);
             break;
         case ScriptOp::ExpectHidden:
             if (e.hidden != c.flag)
@@ -620,22 +686,22 @@ private:
             break;
         case ScriptOp::ExpectDisplacement:
             if (e.kind != ElementKind::Slider) throw ScriptError(where(c) + name + " is not a slider");
-            if (e.dx != c.value || e.dy != c.value2) {
-                std::ostringstream text;
-                text << name << " displacement " << c.value << " " << c.value2 << ", it is " << e.dx << " " << e.dy;
-                failed(c, text.str(), &g);
-            }
+            // Within the tolerance on each axis (0: exactly); the message gives every number exactly as compared.
+            if (!(std::fabs(e.dx - c.value) <= c.tolerance) || !(std::fabs(e.dy - c.value2) <= c.tolerance))
+                failed(c, name + " displacement " + exact_number(c.value) + " " + exact_number(c.value2) + " within " +
+                              exact_number(c.tolerance) + ", it is " + exact_number(e.dx) + " " + exact_number(e.dy),
+                       &g);
             break;
         default: break;
         }
     }
 
     template <class T>
-    static std::string list(const std::vector<T>& items)
+    static std::string list(const std::vector<T>& items, const char* between = " ")
     {
         if (items.empty()) return "none";
         std::ostringstream text;
-        for (size_t i = 0; i < items.size(); ++i) text << (i ? " " : "") << items[i];
+        for (size_t i = 0; i < items.size(); ++i) text << (i ? between : "") << items[i];
         return text.str();
     }
 
@@ -644,6 +710,7 @@ private:
     std::vector<fs::path> dirs_;
     Checked events_checked_;
     Checked sounds_checked_;
+    std::map<std::string, size_t> calls_checked_;   // per gauge: the first call log entry not yet checked
     int failures_ = 0;
 };
 
@@ -674,6 +741,11 @@ Script parse_script(const std::string& text, const fs::path& file)
     return script;
 }
 
+bool checks_calls(const Script& script)
+{
+    return std::any_of(script.begin(), script.end(), [](const ScriptCommand& c) { return c.op == ScriptOp::ExpectCalls; });
+}
+
 Script read_script(const fs::path& file)
 {
     std::string text;
@@ -690,6 +762,7 @@ int run_script(const Script& script, Panel& panel, const ScriptOptions& options)
     std::ostringstream discard;
     ScriptOptions opts = options;
     if (!opts.out) opts.out = &discard;
+    if (checks_calls(script)) panel.record_calls(true);
     Runner runner(panel, opts);
     return runner.run(script);
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "gauge_abi.h"
+#include "script_calls.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -32,7 +33,7 @@ enum class ScriptOp {
     Modules, Load, Panel, Flight, Unload, Kill, Install, Service, Print,
     Set, Hold, Release, Tick, ClickHotspot, ClickAt,
     ExpectEvents, ExpectSounds, ExpectVar, ExpectToken,
-    ExpectText, ExpectHidden, ExpectFrame, ExpectDisplacement,
+    ExpectText, ExpectHidden, ExpectFrame, ExpectDisplacement, ExpectCalls, Publish,
 };
 
 // One line of a script, parsed.
@@ -47,15 +48,24 @@ struct ScriptCommand {
     int64_t number = 0;                      // frames, service id, element, hotspot, frame, x, variable value
     int64_t y = 0;
     double value = 0.0, value2 = 0.0;        // set, expect token, displacement
+    double tolerance = 0.0;                  // displacement: how far each axis may lie from the value
     VAR_VALUE raw{};                         // hold: the value exactly as the gauges will read it
     bool flag = false;                       // hidden (vs shown); unpublished (vs a value)
     std::vector<uint32_t> events;
+    std::vector<int64_t> event_values;       // each event's value, or NO_VALUE where the line gives none
+    ExpectedCalls calls;
     std::vector<std::string> sounds;
     std::shared_ptr<const PanelConfig> panel;
     std::shared_ptr<const Flight> flight;
 };
 
+// An expected key event written without its value: any value is taken.
+constexpr int64_t NO_VALUE = INT64_MIN;
+
 using Script = std::vector<ScriptCommand>;
+
+// Whether the script checks the calls gauges make into the host: the panel must record them from the start.
+bool checks_calls(const Script& script);
 
 struct ScriptOptions {
     std::vector<std::filesystem::path> module_dirs;   // searched in order for <gauge name>.gau

@@ -16,6 +16,8 @@ PanelSetup read_setup(const std::filesystem::path& script, const std::filesystem
 
 int start_setup(Panel& panel, const PanelSetup& setup, const ScriptOptions& options)
 {
+    // The gauges' calls are recorded from their install on when the script checks them.
+    if (checks_calls(setup.script)) panel.record_calls(true);
     if (setup.config) load_panel(panel, *setup.config, options.module_dirs);
     if (setup.flight) panel.sim().load_flight(*setup.flight);
     return setup.script.empty() ? 0 : run_script(setup.script, panel, options);

@@ -27,27 +27,8 @@ double six_digits(double v)
 }
 
 // The gauges' texts are Windows-1252 (the navigators print 0xB0 behind bearings); JSON carries UTF-8.
-// One character of the Windows-1252 set in UTF-8: all of them lie below U+10000.
-void append_utf8(std::string& out, char32_t c)
-{
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
-std::string utf8_text(const std::string& text)
-{
-    std::string out;
-    for (unsigned char byte : text) append_utf8(out, text::windows_1252_to_unicode(byte));
-    return out;
-}
+using text::append_utf8;
+std::string utf8_text(const std::string& t) { return text::utf8_from_windows_1252(t); }
 
 // The same text as a JSON string, appended: what nlohmann::json writes for utf8_text(text), since every
 // character it makes is valid UTF-8.
@@ -68,7 +49,8 @@ void append_windows_1252_string(std::string& out, const std::string& text)
 } // namespace
 
 // Binary: the same trace, byte for byte, from the Windows host as from the native one.
-Trace::Trace(const std::filesystem::path& file) : buffer_(1 << 16)
+Trace::Trace(const std::filesystem::path& file, bool calls)
+    : buffer_(1 << 16), recorder_(TraceRecorder::Listing::changes, calls)
 {
     out_.rdbuf()->pubsetbuf(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
     out_.open(file, std::ios::binary);
@@ -94,7 +76,7 @@ void Trace::record(const Panel& panel)
 
 // The kept parts have room for their longest texts from the start, so that a marker beacon heard for the
 // first time mid-flight does not make the trace allocate.
-TraceRecorder::TraceRecorder(Listing listing) : listing_(listing)
+TraceRecorder::TraceRecorder(Listing listing, bool calls) : listing_(listing), calls_(calls)
 {
     audio_json_.reserve(256);
     directions_json_.reserve(256);
@@ -218,6 +200,66 @@ void TraceRecorder::write_gauges(std::string& out, const Panel& panel, bool ever
     out += ']';
 }
 
+// Each call as {"call":"lookup","during":"update","gauge":...} with its arguments and result, keys sorted.
+void TraceRecorder::write_calls(std::string& out, const Panel& panel)
+{
+    using namespace json_text;
+    out += ",\"calls\":[";
+    if (const RecentLog<LoggedCall>* calls = panel.calls()) {
+        calls_seen_ = std::max(calls_seen_, calls->first());
+        for (bool first = true; calls_seen_ < calls->size(); ++calls_seen_, first = false) {
+            const LoggedCall& c = (*calls)[calls_seen_];
+            if (!first) out += ',';
+            out += '{';
+            if (c.axis) append_key(out, "axis"), append_string(out, std::string_view(&c.axis, 1)), out += ',';
+            append_key(out, "call"), append_string(out, call_word(c.kind)), out += ',';
+            append_key(out, "during");
+            if (*during_name(c.during)) append_string(out, during_name(c.during));
+            else append_integer(out, c.during);
+            out += ',';
+            switch (c.kind) {
+            case CallKind::Lookup:
+                append_key(out, "gauge"), append_string(out, c.gauge), out += ',';
+                append_key(out, "token"), append_integer(out, c.number), out += ',';
+                append_key(out, "value");
+                if (c.integer) append_integer(out, c.read.i);
+                else append_double(out, c.read.f);
+                break;
+            case CallKind::KeyEvent:
+                append_key(out, "event"), append_integer(out, static_cast<uint32_t>(c.number)), out += ',';
+                append_key(out, "gauge"), append_string(out, c.gauge), out += ',';
+                append_key(out, "value"), append_integer(out, c.value);
+                break;
+            case CallKind::Register:
+                append_key(out, "gauge"), append_string(out, c.gauge), out += ',';
+                append_key(out, "name"), append_string(out, c.name), out += ',';
+                append_key(out, "type"), append_integer(out, c.number);
+                break;
+            case CallKind::Bind:
+                append_key(out, "found"), append_bool(out, c.found), out += ',';
+                [[fallthrough]];
+            case CallKind::Unregister:
+                append_key(out, "gauge"), append_string(out, c.gauge), out += ',';
+                append_key(out, "name"), append_string(out, c.name);
+                break;
+            case CallKind::Sound:
+                append_key(out, "file"), append_string(out, c.name), out += ',';
+                append_key(out, "flags"), append_integer(out, c.value), out += ',';
+                append_key(out, "gauge"), append_string(out, c.gauge), out += ',';
+                append_key(out, "module"), out += c.module ? "true" : "null";
+                break;
+            case CallKind::Element:
+                append_key(out, "element"), append_integer(out, c.number), out += ',';
+                append_key(out, "gauge"), append_string(out, c.gauge), out += ',';
+                append_key(out, "result"), append_double(out, c.result);
+                break;
+            }
+            out += '}';
+        }
+    }
+    out += ']';
+}
+
 const std::string& TraceRecorder::write(const Panel& panel)
 {
     using namespace json_text;
@@ -242,6 +284,7 @@ const std::string& TraceRecorder::write(const Panel& panel)
         json += '}';
     }
     out += audio_json_;
+    if (calls_) write_calls(out, panel);
 
     // A reader that fell behind the panel's logs takes what they still hold.
     events_seen_ = std::max(events_seen_, panel.events().first());

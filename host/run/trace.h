@@ -38,7 +38,9 @@ public:
     enum class Listing { every_element, changes };
     static constexpr uint64_t FRAMES_BETWEEN_FULL_LINES = 18 * 60;
 
-    explicit TraceRecorder(Listing listing = Listing::every_element);
+    // With `calls`, each line also lists under "calls" the calls the gauges made into the host since the
+    // line before (the panel must be recording them).
+    explicit TraceRecorder(Listing listing = Listing::every_element, bool calls = false);
     // The line, in the recorder's own buffer, valid until the next call.
     const std::string& write(const Panel& panel);
     // Whether the latest line listed every element.
@@ -63,7 +65,11 @@ private:
     bool follow(const Panel& panel);
     void write_gauges(std::string& out, const Panel& panel, bool every_element);
 
+    void write_calls(std::string& out, const Panel& panel);
+
     Listing listing_;
+    bool calls_;
+    std::size_t calls_seen_ = 0;
     bool every_element_ = false;
     uint64_t full_frame_ = 0;   // of the latest line that listed every element
     AudioSelections audio_;
@@ -81,14 +87,15 @@ private:
 // A trace file: the panel's frames as a trace of changes.
 class Trace {
 public:
-    // Throws std::runtime_error when the file cannot be written.
-    explicit Trace(const std::filesystem::path& file);
+    // Throws std::runtime_error when the file cannot be written. With `calls`, the lines list the calls the
+    // gauges made into the host as well (see TraceRecorder).
+    explicit Trace(const std::filesystem::path& file, bool calls = false);
     void record(const Panel& panel);
 
 private:
     std::vector<char> buffer_;   // the file's: a line a frame written in large blocks
     std::ofstream out_;
-    TraceRecorder recorder_{TraceRecorder::Listing::changes};
+    TraceRecorder recorder_;
 };
 
 } // namespace host

@@ -41,6 +41,37 @@ TEST_F(TraceOfCatalogue, LinesAreWhatNlohmannWrites)
     }
 }
 
+// On request each line lists the calls the gauges made into the host since the line before: every call of
+// the panel's log exactly once, in order, written as nlohmann::json writes them. Without the request no
+// line carries them.
+TEST(TraceCalls, EveryCallOnceInOrderAndOnlyOnRequest)
+{
+    host::Panel panel;
+    panel.record_calls(true);
+    start_catalogue_flight(panel);
+    RandomPilot pilot(panel, 11);
+    host::TraceRecorder with_calls(host::TraceRecorder::Listing::changes, true), without;
+    size_t listed = 0;
+    const size_t before = panel.calls()->size();   // the installs, made before the first line
+    for (int f = 0; f < 80; ++f) {
+        pilot.act();
+        panel.frame();
+        const std::string& line = with_calls.write(panel);
+        const nlohmann::json parsed = nlohmann::json::parse(line);
+        ASSERT_EQ(parsed.dump(), line) << "frame " << panel.frame_count();
+        const auto& log = *panel.calls();
+        for (const nlohmann::json& call : parsed["calls"]) {
+            const host::LoggedCall& c = log[listed++];
+            ASSERT_EQ(call["call"], host::call_word(c.kind)) << call;
+            ASSERT_EQ(call["gauge"], std::string(c.gauge)) << call;
+        }
+        EXPECT_EQ(listed, log.size()) << "frame " << panel.frame_count();
+        EXPECT_FALSE(nlohmann::json::parse(without.write(panel)).contains("calls"));
+    }
+    EXPECT_GT(before, 0u);
+    EXPECT_GT(listed, 80u * panel.gauges().size()) << "every gauge looks up something every frame";
+}
+
 // A trace of changes, folded line by line onto its last full line, shows at every frame what a trace of
 // every element shows; everything else on its lines is the same. Its full lines come first and once a
 // simulated minute.

@@ -11,6 +11,7 @@ using namespace audio_panel_qt1m;
 // ---- Module variables, refreshed on every update, in this order ----------------------------------------
 
 enum ModuleVar : int {
+    VAR_UNUSED_EMPTY,   // an empty entry first: refreshed with the others, never read
     VAR_BUS_POWER,
     VAR_MARKER_BEACON,
     VAR_NAV1_AUDIO,
@@ -24,6 +25,7 @@ enum ModuleVar : int {
 };
 
 MODULE_VAR module_vars[] = {
+    module_var(0),
     module_var(token::BUS_POWER),     module_var(token::MARKER),        module_var(token::NAV1_AUDIO),
     module_var(token::NAV2_AUDIO),    module_var(token::DME_AUDIO),     module_var(token::MARKER_AUDIO),
     module_var(token::ADF_AUDIO),     module_var(token::COM1_TRANSMIT), module_var(token::COM2_TRANSMIT),

@@ -14,6 +14,7 @@ int32_t ics_on = 0;   // the intercom key's own light
 // The receiver selections are read by the key lamps as they draw (display.h).
 
 enum ModuleVar : int {
+    VAR_UNUSED_EMPTY,   // an empty entry first: refreshed with the others, never read
     VAR_BUS_POWER,
     VAR_MARKER_BEACON,
     VAR_DME_SOURCE,   // refreshed, not read: the hidden DME source element reads its own copy
@@ -26,6 +27,7 @@ enum ModuleVar : int {
 };
 
 MODULE_VAR module_vars[] = {
+    module_var(0),
     module_var(token::BUS_POWER),    module_var(token::MARKER),     module_var(token::MARKER_DME_SELECT),
     module_var(token::NAV1_AUDIO),   module_var(token::NAV2_AUDIO), module_var(token::MARKER_AUDIO),
     module_var(token::ADF_AUDIO),    module_var(token::DME_AUDIO),

@@ -6,20 +6,12 @@
 #include "panel/gauge_names.h"
 #include "module_symbols.h"
 #include "panel/panel_config.h"
+#include "deliverables.h"
 #include "panel_fixture.h"
 
 #include <sstream>
 
 namespace {
-
-std::vector<std::string> deliverables()
-{
-    std::vector<std::string> names;
-    std::istringstream list(DELIVERABLES);
-    for (std::string name; std::getline(list, name, ',');)
-        if (!name.empty()) names.push_back(name);
-    return names;
-}
 
 // Service ids the suite does not act on, the 32-bit extremes included.
 constexpr int32_t IGNORED_IDS[] = {0, 1, 3, 5, 7, 8, 9, 11, 13, 100, -1, INT32_MIN, INT32_MAX};

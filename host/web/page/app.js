@@ -81,9 +81,15 @@ function connect() {
   };
 }
 
+// Eighteen states a second: a text is written only when it changes, as every write costs the browser a
+// layout and a paint.
+function setText(element, text) {
+  if (element.textContent !== text) element.textContent = text;
+}
+
 function setStatus(text, live) {
   const status = document.getElementById("status");
-  status.textContent = text;
+  setText(status, text);
   status.classList.toggle("live", live);
 }
 
@@ -112,20 +118,20 @@ function apply(state) {
 
 function updateControls(state) {
   const power = document.getElementById("power");
-  power.textContent = `Avionics power: ${state.power ? "on" : "off"}`;
+  setText(power, `Avionics power: ${state.power ? "on" : "off"}`);
   power.classList.toggle("on", state.power);
   power.classList.toggle("off", !state.power);
   const pause = document.getElementById("pause");
-  pause.textContent = state.paused ? "Resume" : "Pause";
+  setText(pause, state.paused ? "Resume" : "Pause");
   pause.classList.toggle("active", state.paused);
   for (const b of document.querySelectorAll("[data-speed]"))
     b.classList.toggle("active", Number(b.dataset.speed) === state.speed);
   const a = state.aircraft;
-  document.getElementById("readout").textContent = a
+  setText(document.getElementById("readout"), a
     ? `${state.flight}: ${Math.round(a.altitude_ft)} ft · heading ${Math.round(a.heading_deg)}° · ` +
       `track ${Math.round(a.track_deg)}° · ${Math.round(a.ground_speed_kt)} kt · ` +
       `marker ${["none", "outer", "middle", "inner"][state.marker] || state.marker}`
-    : "no flight";
+    : "no flight");
 }
 
 // ---- Flight, map and controls ------------------------------------------------------------------------
@@ -229,10 +235,10 @@ function updateTokens(tokens) {
       body.insertBefore(row, after || null);
       page.tokenRows.set(t.token, row);
     }
-    row.cells[1].textContent = tokenText(t) + (t.held ? " held" : "");
+    setText(row.cells[1], tokenText(t) + (t.held ? " held" : ""));
     row.classList.toggle("held", t.held);
     row.querySelector("button.release").disabled = !t.held;
-    row.cells[2].textContent = t.read_by.join(", ");
+    setText(row.cells[2], t.read_by.join(", "));
   }
 }
 

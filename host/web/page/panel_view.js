@@ -9,6 +9,10 @@ const PICTURE_MAX_SCALE = 4;     // the host draws a gauge at 1 to 4 times its p
 // A picture a few percent short of the screen's pixels looks the same, and the next whole scale costs the
 // host up to twice the drawing and the wire twice the bytes.
 const PICTURE_SHORT_BY = 0.15;
+// The controls beside the panel take at least this much room; the panel goes beside them while it keeps
+// at least PANEL_BESIDE_LEAST of its own width, else the controls go below it.
+const CONTROLS_LEAST = 360;
+const PANEL_BESIDE_LEAST = 0.6;
 
 class PanelView {
   // `root` holds the windows; `input` (HotspotInput) gives the hotspots their mouse, wheel and keys.
@@ -23,7 +27,8 @@ class PanelView {
     this.roomWidth = -1;
     this.roomHeight = -1;
     const relayout = () => this.layout();
-    new ResizeObserver(relayout).observe(root);
+    // The room is the page's, not the panel's own box, which takes the panel's size.
+    new ResizeObserver(relayout).observe(root.parentElement);
     window.addEventListener("resize", relayout);
     // A window dragged to a screen of another density.
     matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener("change", relayout);
@@ -66,30 +71,41 @@ class PanelView {
     return entry;
   }
 
-  // The largest scale at which the widest window fits the column and the tallest the browser's window.
-  fitScale() {
+  // The page's width for the panel and the controls side by side.
+  pageWidth() {
+    const page = this.root.parentElement, style = getComputedStyle(page);
+    return page.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
+  }
+
+  // The largest scale at which the widest window fits beside the controls (or alone, on a narrow page)
+  // and the tallest fits the browser's window.
+  fitScale(pageWidth) {
     const widest = Math.max(1, ...this.windows.map((x) => x.w.width));
     const tallest = Math.max(1, ...this.windows.map((x) => x.w.height));
     const first = this.windows[0];
     const chrome = first ? first.title.offsetHeight + 2 : 0;     // the window's title and borders
     const top = this.root.getBoundingClientRect().top + window.scrollY;
     const roomHeight = window.innerHeight - top - chrome - 16;
-    const fit = Math.min((this.root.clientWidth - 2) / widest, roomHeight / tallest);
+    const gap = parseFloat(getComputedStyle(this.root.parentElement).columnGap) || 0;
+    const beside = pageWidth - CONTROLS_LEAST - gap;
+    const roomWidth = (beside >= PANEL_BESIDE_LEAST * widest ? beside : pageWidth) - 2;
+    const fit = Math.min(roomWidth / widest, roomHeight / tallest);
     return Math.min(PANEL_MAX_SCALE, Math.max(PANEL_MIN_SCALE, fit));
   }
 
   layout() {
     if (!this.windows.length) return;
-    const width = this.root.clientWidth, height = window.innerHeight;
+    const width = this.pageWidth(), height = window.innerHeight;
     const density = window.devicePixelRatio || 1;
     if (width === this.roomWidth && height === this.roomHeight && density === this.density) return;
     this.roomWidth = width;
     this.roomHeight = height;
     this.density = density;
-    const s = this.fitScale();
+    const s = this.fitScale(width);
     this.scale = s;
     // Edges rounded alike on both sides of a seam, so that neighbouring gauges neither overlap nor gap.
     const px = (v) => Math.round(v * s);
+    this.root.style.width = `${Math.max(...this.windows.map((x) => px(x.w.width))) + 2}px`;
     for (const { w, body, boxes } of this.windows) {
       body.style.width = `${px(w.width)}px`;
       body.style.height = `${px(w.height)}px`;

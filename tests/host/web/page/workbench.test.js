@@ -323,7 +323,8 @@ test("night lighting darkens the room and the faceplates, and is kept for the ne
 });
 
 test("the choosers show another panel of panels/ and skip the flight ahead", async () => {
-  const { page } = await openPage();
+  // On a 1x screen: the catalogue's seventeen gauges at 4 times their size would keep the host drawing.
+  const { page } = await openPage(undefined, 1);
   const options = await page.$$eval("#panel-choice option", (os) => os.map((o) => o.value));
   assert.deepEqual(options, ["catalogue", "default"]);
   assert.equal(await page.inputValue("#panel-choice"), "default");

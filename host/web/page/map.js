@@ -125,6 +125,7 @@ class MovingMap {
       const [x, y] = this.project(n.lat, n.lon);
       if (n.kind !== "marker" && n.range_nm > 0)
         svgElement("circle", { class: "range", cx: x, cy: y, r: n.range_nm * pixelsPerNm }, ranges);
+      let symbol = null;
       if (n.kind === "marker") {
         svgElement("ellipse", { class: "marker", cx: x, cy: y, rx: 4, ry: 8,
                                 transform: `rotate(${(n.course_deg || 0).toFixed(1)} ${x} ${y})` }, symbols);
@@ -136,6 +137,8 @@ class MovingMap {
         const left = [tip[0] + Math.cos(a) * side, tip[1] + Math.sin(a) * side];
         const right = [tip[0] - Math.cos(a) * side, tip[1] - Math.sin(a) * side];
         svgElement("path", { class: "navaid", d: `M${x},${y} L${left} L${right} Z` }, symbols);
+        const xs = [x, left[0], right[0]], ys = [y, left[1], right[1]];
+        symbol = labelBox(Math.min(...xs), Math.min(...ys), Math.max(...xs), Math.max(...ys));
       } else {
         const hex = [];
         for (let i = 0; i < 6; i++) {
@@ -145,7 +148,7 @@ class MovingMap {
         svgElement("polygon", { class: "navaid", points: hex.join(" ") }, symbols);
         svgElement("circle", { class: "navaid", cx: x, cy: y, r: 1.5 }, symbols);
       }
-      labels.push({ x, y, radius: n.kind === "marker" ? 8 : 6, priority: LABEL_PRIORITY[n.kind] || 1,
+      labels.push({ x, y, symbol, radius: n.kind === "marker" ? 8 : 6, priority: LABEL_PRIORITY[n.kind] || 1,
                     className: "navaid-label", text: n.kind === "marker" ? n.ident : `${n.ident} ${n.frequency_mhz.toFixed(2)}` });
     }
 
@@ -161,7 +164,9 @@ class MovingMap {
       labels.push({ x, y, radius: 6, priority: LABEL_PRIORITY.waypoint, className: "waypoint-label", text: w.ident });
     });
 
-    for (const l of placeLabels(labels, MAP_SIZE)) {
+    // Following, the scene slides up to MAP_REDRAW_SLIDE before it is drawn again: labels keep that far
+    // from the edge so that none slides out of the map.
+    for (const l of placeLabels(labels, MAP_SIZE, this.follow ? MAP_REDRAW_SLIDE + 2 : 2)) {
       const text = svgElement("text", { class: l.className, x: l.lx.toFixed(1), y: l.ly.toFixed(1) }, labelLayer);
       text.textContent = l.text;
     }

@@ -7,11 +7,12 @@ const LABEL_CHAR_WIDTH = 6.2;     // a 10 px sans-serif character, wide ones inc
 const LABEL_HEIGHT = 11;
 const LABEL_EDGE = 2;
 
-// `items`: {x, y, text, priority, radius, className}; `size`: the map's side. Returns the items placed,
-// each with `lx`, `ly` (the text's start on its baseline) and `box`.
-function placeLabels(items, size) {
+// `items`: {x, y, text, priority, radius, className, and the symbol's box if it reaches further than
+// `radius` around x, y}; `size`: the map's side; `edge`: the room kept free along the map's edges. Returns
+// the items placed, each with `lx`, `ly` (the text's start on its baseline) and `box`.
+function placeLabels(items, size, edge = LABEL_EDGE) {
   const placed = [];
-  const symbols = items.map((it) => box(it.x - it.radius, it.y - it.radius, it.x + it.radius, it.y + it.radius));
+  const symbols = items.map((it) => it.symbol || box(it.x - it.radius, it.y - it.radius, it.x + it.radius, it.y + it.radius));
   const order = items.map((it, i) => i).sort((a, b) => items[b].priority - items[a].priority || a - b);
   for (const i of order) {
     const it = items[i];
@@ -26,9 +27,10 @@ function placeLabels(items, size) {
     ];
     for (const [x0, y0] of spots) {
       const b = box(x0, y0, x0 + w, y0 + h);
-      if (b.x0 < LABEL_EDGE || b.y0 < LABEL_EDGE || b.x1 > size - LABEL_EDGE || b.y1 > size - LABEL_EDGE) continue;
+      if (b.x0 < edge || b.y0 < edge || b.x1 > size - edge || b.y1 > size - edge) continue;
       if (placed.some((p) => overlaps(p.box, b))) continue;
-      if (symbols.some((s, j) => j !== i && overlaps(s, b))) continue;
+      // Its own symbol too where it reaches beyond the radius (a localizer's beam).
+      if (symbols.some((s, j) => (j !== i || it.symbol) && overlaps(s, b))) continue;
       placed.push(Object.assign({}, it, { lx: x0, ly: y0 + h - 2, box: b }));
       break;
     }
@@ -45,3 +47,4 @@ function overlaps(a, b) {
 }
 
 window.placeLabels = placeLabels;
+window.labelBox = box;

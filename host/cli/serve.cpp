@@ -43,6 +43,13 @@ int serve_command(const ServeOptions& options, std::ostream& out, std::ostream& 
         const fs::path flight = options.flight.empty() ? find_default("flights/default.toml", "--flight") : options.flight;
         setup.setup = read_setup({}, panel, flight);
         setup.flights_dir = fs::absolute(flight).parent_path();
+        // The checkout's panels to choose from, wherever the panel shown first lies.
+        const fs::path panel_dir = fs::absolute(panel).parent_path();
+        try {
+            setup.panels_dir = fs::absolute(find_default("panels", "--panel"));
+        } catch (const std::runtime_error&) {
+            setup.panels_dir = panel_dir.parent_path();
+        }
         setup.module_dirs = options.module_dirs;
         web::Workbench workbench(std::move(setup));
         web::Server server(workbench);

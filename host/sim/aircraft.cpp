@@ -160,12 +160,38 @@ void Aircraft::jump_along(double metres, const Wind& wind)
         leg_from_ = from.position;
         to_ = leg + 1;
         state_.position = geo::destination(from.position, geo::bearing_deg(from.position, to().position), left);
-        state_.altitude_ft = from.altitude_ft;
         state_.heading_deg = heading_for(geo::bearing_deg(state_.position, to().position), wind);
         last_track_ = geo::bearing_deg(from.position, to().position);
+        state_.vertical_speed_fpm = 0.0;
+        // The ground speed the profile is timed by.
+        move(0.0, wind);
+        place_on_profile(left);
+        return;
     }
     state_.vertical_speed_fpm = 0.0;
     move(0.0, wind);
+}
+
+void Aircraft::place_on_profile(double along_m)
+{
+    // Where the aircraft would be had it flown here: a climb begins at the leg's start and goes on until
+    // the TO waypoint's altitude; a descent ends on that altitude where the turn onto the next leg begins,
+    // and began as late as the descent rate allows.
+    const double from_ft = route_[to_ - 1].altitude_ft, to_ft = to().altitude_ft;
+    const double metres_a_minute = std::max(1.0, state_.ground_speed_kt) * geo::MPS_PER_KNOT * 60.0;
+    double altitude = from_ft;
+    double fpm = 0.0;
+    if (to_ft > from_ft) {
+        altitude = std::min(to_ft, from_ft + climb_fpm_ * along_m / metres_a_minute);
+        if (altitude < to_ft) fpm = climb_fpm_;
+    } else if (to_ft < from_ft) {
+        const double to_go_m = std::max(0.0, geo::distance_m(state_.position, to().position) - turn_lead_m());
+        altitude = std::min(from_ft, to_ft + descent_fpm_ * to_go_m / metres_a_minute);
+        descending_ = altitude < from_ft;
+        if (descending_ && altitude > to_ft) fpm = -descent_fpm_;
+    }
+    state_.altitude_ft = altitude;
+    state_.vertical_speed_fpm = fpm;
 }
 
 GpsSolution Aircraft::gps() const

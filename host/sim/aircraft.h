@@ -46,8 +46,9 @@ public:
     // A direct leg from the present position to the current TO waypoint; nothing without one.
     void direct_to();
     // The aircraft taken to the point `metres` along the route from its first waypoint, on course along
-    // that leg at the altitude of the leg's first waypoint; at or beyond the end, over the last waypoint
-    // with no TO waypoint. Negative distances count as 0.
+    // that leg at the altitude it would have there flying the route (climbing from the leg's start,
+    // descending to arrive on time); at or beyond the end, over the last waypoint with no TO waypoint.
+    // Negative distances count as 0.
     void jump_along(double metres, const Wind& wind);
     // The length of the route, waypoint to waypoint, in metres.
     double route_length_m() const;
@@ -73,6 +74,8 @@ private:
     void move(double seconds, const Wind& wind);
     void climb_or_descend(double seconds);
     void sequence();
+    // The altitude, climb or descent of the flown route at `along_m` metres into the present leg.
+    void place_on_profile(double along_m);
     // How far before the TO waypoint the turn onto the next leg begins (0 at the last waypoint).
     double turn_lead_m() const;
 

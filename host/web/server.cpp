@@ -172,6 +172,7 @@ void Server::routes()
     s.Get("/api/panel", guarded([&wb](auto&, auto& res) { send_json(res, wb.panel_description()); }));
     s.Get("/api/flight", guarded([&wb](auto&, auto& res) { send_json(res, wb.flight_description()); }));
     s.Get("/api/flights", guarded([&wb](auto&, auto& res) { send_json(res, wb.flights()); }));
+    s.Get("/api/panels", guarded([&wb](auto&, auto& res) { send_json(res, wb.panels()); }));
     s.Get("/api/state", guarded([&wb](const httplib::Request& req, auto& res) {
         send_json(res, wb.state(param(req, "sounds_after"), param(req, "log_after")));
     }));
@@ -246,6 +247,8 @@ void Server::routes()
     command("/api/restart", [&wb](const Body&) { wb.restart(); });
     command("/api/flight", [&wb](const Body& body) { wb.choose_flight(body.text("name")); });
     command("/api/jump", [&wb](const Body& body) { wb.jump(body.number("nm")); });
+    command("/api/time-jump", [&wb](const Body& body) { wb.time_jump(body.number("minutes")); });
+    command("/api/panel", [&wb](const Body& body) { wb.choose_panel(body.text("name")); });
     command("/api/tokens", [&wb](const Body& body) {
         wb.edit_token(static_cast<int32_t>(body.integer("token")), body.number("value"));
     });

@@ -3,6 +3,7 @@
 #include "draw/panel_picture.h"
 #include "draw/png_file.h"
 #include "module/bitmap_source.h"
+#include "panel/panel_config.h"
 #include "sim/audio_model.h"
 #include "sim/flight_file.h"
 #include "sim/geo.h"
@@ -74,8 +75,17 @@ Workbench::Workbench(WorkbenchSetup setup) : setup_(std::move(setup))
         flight_path_ = setup_.setup.flight->file;
         flight_name_ = flight_path_.stem().string();
     }
+    if (setup_.setup.config) panel_name_ = setup_.setup.config->file.parent_path().filename().string();
     // Every gauge drawn once, so that each has a faceplate to show and a size to be placed at.
     panel_.frame();
+    build_pictures_locked();
+    log_locked();
+    publish_locked();
+}
+
+void Workbench::build_pictures_locked()
+{
+    pictures_.clear();
     for (const auto& g : panel_.gauges()) {
         Picture& p = pictures_[g->name()];
         p.bitmaps = module_bitmaps(g->module());
@@ -91,8 +101,6 @@ Workbench::Workbench(WorkbenchSetup setup) : setup_(std::move(setup))
             p.height = size.height;
         }
     }
-    log_locked();
-    publish_locked();
 }
 
 Workbench::~Workbench()
@@ -330,6 +338,8 @@ json Workbench::state(uint64_t sounds_after, uint64_t log_after)
     s["power"] = sim.avionics_power();
     s["flight"] = flight_name_;
     s["flight_epoch"] = flight_epoch_;
+    s["panel"] = panel_name_;
+    s["panel_epoch"] = panel_epoch_;
     if (const Aircraft* a = sim.aircraft()) {
         const AircraftState& st = a->state();
         s["aircraft"] = json{{"lat", st.position.lat},
@@ -413,6 +423,8 @@ std::string Workbench::picture_png(const std::string& gauge, int scale, uint64_t
     if (scale < 1 || scale > 4) throw WorkbenchError(400, "scale " + std::to_string(scale) + ": 1 to 4");
     std::vector<ElementView> elements;
     Picture* picture = nullptr;
+    // Taken first and held throughout: another panel replaces the pictures under both locks.
+    std::lock_guard draw_lock(draw_mutex_);
     {
         std::lock_guard lock(mutex_);
         const Gauge& g = gauge_locked(gauge);
@@ -420,7 +432,6 @@ std::string Workbench::picture_png(const std::string& gauge, int scale, uint64_t
         picture = &pictures_.at(gauge);
         version = picture->version;
     }
-    std::lock_guard draw_lock(draw_mutex_);
     auto& cached = picture->png[scale];
     if (cached.first == version && !cached.second.empty()) return cached.second;
     const draw::Image& face = picture->compositor->update(elements);
@@ -555,6 +566,89 @@ void Workbench::choose_flight(const std::string& name)
     start_flight_locked(flight);
     flight_path_ = file;
     flight_name_ = name;
+}
+
+json Workbench::panels()
+{
+    std::vector<std::string> found;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(setup_.panels_dir, ec))
+        if (entry.is_directory() && fs::is_regular_file(entry.path() / "panel.cfg", ec))
+            found.push_back(entry.path().filename().string());
+    std::sort(found.begin(), found.end());
+    json names = json::array();
+    for (auto& n : found) names.push_back(n);
+    std::lock_guard lock(mutex_);
+    return json{{"panels", std::move(names)}, {"current", panel_name_}};
+}
+
+// Only a name the list gives: a path, "..", or a folder beside panels/ is no panel.
+fs::path Workbench::panel_file(const std::string& name)
+{
+    const json list = panels()["panels"];
+    if (std::find(list.begin(), list.end(), name) == list.end())
+        throw WorkbenchError(404, "no panel " + name + " in " + setup_.panels_dir.string());
+    return setup_.panels_dir / name / "panel.cfg";
+}
+
+void Workbench::load_panel_locked(const PanelConfig& config)
+{
+    std::vector<std::string> names;
+    for (const auto& g : panel_.gauges()) names.push_back(g->name());
+    for (const auto& n : names) panel_.unload(n);
+    load_panel(panel_, config, setup_.module_dirs);
+}
+
+void Workbench::choose_panel(const std::string& name)
+{
+    const fs::path file = panel_file(name);
+    PanelConfig config;
+    try {
+        config = read_panel_config(file);
+    } catch (const std::exception& e) {
+        throw WorkbenchError(422, e.what());
+    }
+    // No picture is drawn while the gauges change under it.
+    std::scoped_lock lock(draw_mutex_, mutex_);
+    try {
+        load_panel_locked(config);
+    } catch (const std::exception& e) {
+        const std::string why = e.what();
+        if (setup_.setup.config) load_panel_locked(*setup_.setup.config);
+        frame_locked();
+        build_pictures_locked();
+        publish_locked();
+        throw WorkbenchError(422, why);
+    }
+    setup_.setup.config = std::move(config);
+    panel_name_ = name;
+    ++panel_epoch_;
+    // The trace starts again with every element of the new panel.
+    trace_.clear();
+    recorder_ = TraceRecorder(TraceRecorder::Listing::changes);
+    vars_seen_.clear();
+    frame_locked();
+    build_pictures_locked();
+    publish_locked();
+}
+
+void Workbench::time_jump(double minutes)
+{
+    if (!std::isfinite(minutes) || minutes <= 0 || minutes > LONGEST_TIME_JUMP_MIN)
+        throw WorkbenchError(400, "a time jump goes more than 0 and at most " +
+                                      std::to_string(static_cast<int>(LONGEST_TIME_JUMP_MIN)) + " minutes ahead");
+    {
+        std::lock_guard lock(mutex_);
+        const auto frames = static_cast<uint64_t>(std::llround(minutes * 60.0 * TICKS_PER_SECOND));
+        // Paused, the simulation stands only until the jump is over.
+        panel_.sim().freeze(false);
+        for (uint64_t i = 0; i < frames; ++i) frame_locked();
+        panel_.sim().freeze(paused_);
+        // The map takes the whole track flown meanwhile.
+        ++flight_epoch_;
+        publish_locked();
+    }
+    published_cv_.notify_all();
 }
 
 void Workbench::jump(double nm)

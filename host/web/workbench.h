@@ -41,6 +41,7 @@ private:
 struct WorkbenchSetup {
     PanelSetup setup;                                  // the panel.cfg and the flight (a script too, if any)
     std::filesystem::path flights_dir;                 // where the flights to choose from are
+    std::filesystem::path panels_dir;                  // the panels to choose from: its folders with a panel.cfg
     std::vector<std::filesystem::path> module_dirs;
 };
 
@@ -68,6 +69,7 @@ public:
     static constexpr int SPEEDS[] = {1, 4, 16};
     static constexpr std::size_t LOG_CAPACITY = 2000;
     static constexpr std::size_t TRACE_CAPACITY = 20000;
+    static constexpr double LONGEST_TIME_JUMP_MIN = 120.0;
 
     // Loads the panel, starts the flight and runs the script; throws as start_setup does.
     explicit Workbench(WorkbenchSetup setup);
@@ -86,6 +88,7 @@ public:
     // entries after the given sequence numbers.
     nlohmann::json state(uint64_t sounds_after, uint64_t log_after);
     nlohmann::json flights();
+    nlohmann::json panels();
     // What every element of a gauge shows, as a trace line gives it; 404 for a gauge not on the panel.
     nlohmann::json gauge_view(const std::string& gauge);
     // The gauge's picture as PNG, placed at its panel size times `scale`; `version` receives the version
@@ -106,6 +109,12 @@ public:
     void restart();                               // the current flight from its start
     void choose_flight(const std::string& name);  // a flight of flights(), by name; 404 otherwise
     void jump(double nm);                         // along the route; 422 without a flight
+    // Another panel of panels(), by name (404 otherwise), in place of this one; the flight goes on. A
+    // panel.cfg that cannot be read or loaded is refused with 422 and the panel before stays.
+    void choose_panel(const std::string& name);
+    // The flight and the gauges run `minutes` ahead at once (0 < minutes <= LONGEST_TIME_JUMP_MIN, else
+    // 400), paused or not.
+    void time_jump(double minutes);
     // Editing a token of the table: the gauges read exactly this value until it is released, whatever the
     // flight derives (Simulation::hold). An integer token takes any 32-bit integer, signed or unsigned;
     // 400 for anything else.
@@ -135,10 +144,15 @@ private:
     ClickResult click_locked(Gauge& gauge, double x, double y);
     void start_flight_locked(const Flight& flight);
     std::filesystem::path flight_file(const std::string& name);
+    std::filesystem::path panel_file(const std::string& name);
+    void load_panel_locked(const PanelConfig& config);
+    void build_pictures_locked();
 
     WorkbenchSetup setup_;
     Panel panel_;
     std::string flight_name_;
+    std::string panel_name_;
+    uint64_t panel_epoch_ = 1;                   // another panel: the page builds it anew
     std::filesystem::path flight_path_;
 
     mutable std::mutex mutex_;

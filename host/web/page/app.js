@@ -1,25 +1,25 @@
 // The workbench page: the panel's windows with every gauge at its place, live from the host's event stream;
-// clicks on hotspots sent to the gauges; the flight controls, the moving map, the token table and the log.
-// Nothing here knows one gauge from another: the panel description says what there is.
+// clicks, wheel and keys on hotspots sent to the gauges; the flight controls, the moving map, the token
+// table and the log. Nothing here knows one gauge from another: the panel description says what there is.
 "use strict";
 
 const sound = new PanelSound();
 const map = new MovingMap(document.getElementById("map"), (nm) => jump(nm));
-// Pictures as many device pixels per CSS pixel as the screen has, so that they stay sharp.
-const SCALE = Math.min(4, Math.max(1, Math.ceil(window.devicePixelRatio || 1)));
+const panelView = new PanelView(document.getElementById("panel"),
+                                new HotspotInput((gauge, x, y) => act("/api/click", { gauge, x, y })));
 const LOG_ROWS = 300;
 
 const page = {
-  gauges: new Map(),    // name -> {img, shown, loading, wanted}
   state: null,
   flightEpoch: null,
+  panelEpoch: null,
   soundSeq: 0,
   logSeq: 0,
   tokenRows: new Map(), // token -> row
   stream: null,
   states: 0,
 };
-window.workbench = { sound, page };
+window.workbench = { sound, page, panelView, map };
 
 async function request(method, path, body) {
   const options = { method, headers: {} };
@@ -49,80 +49,21 @@ async function act(path, body) {
 
 // ---- The panel ---------------------------------------------------------------------------------------
 
-function buildPanel(description) {
-  const root = document.getElementById("panel");
-  root.textContent = "";
-  for (const w of description.windows) {
-    const win = document.createElement("section");
-    win.className = "window";
-    win.dataset.window = w.index;
-    const title = document.createElement("h2");
-    title.textContent = w.title;
-    const body = document.createElement("div");
-    body.className = "window-body";
-    body.style.width = `${w.width}px`;
-    body.style.height = `${w.height}px`;
-    win.append(title, body);
-    for (const g of w.gauges) body.appendChild(buildGauge(g));
-    root.appendChild(win);
-  }
+async function loadPanel() {
+  panelView.build(await request("GET", "/api/panel"));
+  await loadChoices("/api/panels", "panels", "panel-choice");
 }
 
-function buildGauge(g) {
-  const box = document.createElement("div");
-  box.className = "gauge";
-  box.dataset.gauge = g.name;
-  Object.assign(box.style, { left: `${g.x}px`, top: `${g.y}px`, width: `${g.width}px`, height: `${g.height}px` });
-  const img = document.createElement("img");
-  img.alt = g.name;
-  img.draggable = false;
-  box.appendChild(img);
-  const sx = g.width / g.face_width, sy = g.height / g.face_height;
-  // The first box in table order takes a click where boxes overlap: it lies on top.
-  g.hotspots.forEach((h, i) => {
-    const spot = document.createElement("div");
-    spot.className = `hotspot ${h.cursor}`;
-    spot.dataset.hotspot = h.number;
-    spot.style.zIndex = String(g.hotspots.length - i);
-    Object.assign(spot.style, { left: `${h.x * sx}px`, top: `${h.y * sy}px`,
-                                width: `${h.width * sx}px`, height: `${h.height * sy}px` });
-    box.appendChild(spot);
-  });
-  box.addEventListener("click", (event) => {
-    const rect = box.getBoundingClientRect();
-    const x = (event.clientX - rect.left) * g.face_width / rect.width;
-    const y = (event.clientY - rect.top) * g.face_height / rect.height;
-    // Outside every box a click does nothing, as in the simulator.
-    const inside = g.hotspots.some((h) => x >= h.x && x < h.x + h.width && y >= h.y && y < h.y + h.height);
-    if (inside) act("/api/click", { gauge: g.name, x, y });
-  });
-  const entry = { img, shown: 0, loading: false, wanted: 0, name: g.name };
-  img.addEventListener("load", () => pictureDone(entry));
-  img.addEventListener("error", () => pictureDone(entry));
-  page.gauges.set(g.name, entry);
-  return box;
-}
-
-function loadPicture(entry) {
-  entry.loading = true;
-  entry.requested = entry.wanted;
-  entry.img.src = `/api/gauges/${encodeURIComponent(entry.name)}/picture.png?scale=${SCALE}&v=${entry.wanted}`;
-}
-
-function pictureDone(entry) {
-  entry.loading = false;
-  entry.shown = entry.requested;
-  entry.img.dataset.version = entry.shown;
-  // A newer picture was published while this one loaded: fetch only the newest.
-  if (entry.wanted !== entry.shown) loadPicture(entry);
-}
-
-function updatePictures(versions) {
-  for (const [name, version] of Object.entries(versions)) {
-    const entry = page.gauges.get(name);
-    if (!entry) continue;
-    entry.wanted = version;
-    if (!entry.loading && entry.shown !== version) loadPicture(entry);
+// A chooser's list from the host, the one in use chosen.
+async function loadChoices(path, key, id) {
+  const list = await request("GET", path);
+  const select = document.getElementById(id);
+  select.textContent = "";
+  for (const name of list[key]) {
+    const o = document.createElement("option");
+    o.value = o.textContent = name;
+    o.selected = name === list.current;
+    select.appendChild(o);
   }
 }
 
@@ -140,9 +81,15 @@ function connect() {
   };
 }
 
+// Eighteen states a second: a text is written only when it changes, as every write costs the browser a
+// layout and a paint.
+function setText(element, text) {
+  if (element.textContent !== text) element.textContent = text;
+}
+
 function setStatus(text, live) {
   const status = document.getElementById("status");
-  status.textContent = text;
+  setText(status, text);
   status.classList.toggle("live", live);
 }
 
@@ -150,7 +97,11 @@ function apply(state) {
   page.state = state;
   page.states += 1;
   setStatus(`live · frame ${state.frame} · UTC ${state.utc} · ${state.paused ? "paused" : state.speed + "x"}`, true);
-  updatePictures(state.gauges);
+  if (state.panel_epoch !== page.panelEpoch) {
+    page.panelEpoch = state.panel_epoch;
+    loadPanel().then(() => panelView.updatePictures(page.state.gauges)).catch(showError);
+  }
+  panelView.updatePictures(state.gauges);
   for (const s of state.sounds) sound.play(s.file);
   page.soundSeq = state.sound_seq;
   sound.setMarker(state.power && state.marker_audio ? state.marker : 0);
@@ -167,20 +118,20 @@ function apply(state) {
 
 function updateControls(state) {
   const power = document.getElementById("power");
-  power.textContent = `Avionics power: ${state.power ? "on" : "off"}`;
+  setText(power, `Avionics power: ${state.power ? "on" : "off"}`);
   power.classList.toggle("on", state.power);
   power.classList.toggle("off", !state.power);
   const pause = document.getElementById("pause");
-  pause.textContent = state.paused ? "Resume" : "Pause";
+  setText(pause, state.paused ? "Resume" : "Pause");
   pause.classList.toggle("active", state.paused);
   for (const b of document.querySelectorAll("[data-speed]"))
     b.classList.toggle("active", Number(b.dataset.speed) === state.speed);
   const a = state.aircraft;
-  document.getElementById("readout").textContent = a
+  setText(document.getElementById("readout"), a
     ? `${state.flight}: ${Math.round(a.altitude_ft)} ft · heading ${Math.round(a.heading_deg)}° · ` +
       `track ${Math.round(a.track_deg)}° · ${Math.round(a.ground_speed_kt)} kt · ` +
       `marker ${["none", "outer", "middle", "inner"][state.marker] || state.marker}`
-    : "no flight";
+    : "no flight");
 }
 
 // ---- Flight, map and controls ------------------------------------------------------------------------
@@ -200,15 +151,7 @@ async function loadFlight() {
     b.addEventListener("click", () => jump(w.distance_nm));
     list.appendChild(b);
   }
-  const flights = await request("GET", "/api/flights");
-  const select = document.getElementById("flight-choice");
-  select.textContent = "";
-  for (const name of flights.flights) {
-    const o = document.createElement("option");
-    o.value = o.textContent = name;
-    o.selected = name === flights.current;
-    select.appendChild(o);
-  }
+  await loadChoices("/api/flights", "flights", "flight-choice");
 }
 
 function jump(nm) {
@@ -225,6 +168,14 @@ function wireControls() {
   for (const b of document.querySelectorAll("[data-speed]"))
     b.addEventListener("click", () => act("/api/speed", { speed: Number(b.dataset.speed) }));
   document.getElementById("restart").addEventListener("click", () => act("/api/restart", {}));
+  document.getElementById("choose-panel").addEventListener("click", () =>
+    act("/api/panel", { name: document.getElementById("panel-choice").value }));
+  document.getElementById("time-jump").addEventListener("click", () =>
+    act("/api/time-jump", { minutes: Number(document.getElementById("time-jump-minutes").value) }));
+  wireNight();
+  document.getElementById("map-zoom-in").addEventListener("click", () => map.zoomBy(1));
+  document.getElementById("map-zoom-out").addEventListener("click", () => map.zoomBy(-1));
+  document.getElementById("map-follow").addEventListener("change", (e) => map.setFollow(e.target.checked));
   document.getElementById("choose-flight").addEventListener("click", () =>
     act("/api/flight", { name: document.getElementById("flight-choice").value }));
   const slider = document.getElementById("jump-nm");
@@ -234,6 +185,21 @@ function wireControls() {
   document.getElementById("mute").addEventListener("change", (e) => sound.setMuted(e.target.checked));
   // Sound may start only after the person has done something on the page.
   document.addEventListener("pointerdown", () => sound.audio(), { once: true });
+}
+
+// Night: the room dark, the page dimmed around the panel, as a pilot's eyes adapted to the dark want it.
+// Kept for the next visit.
+function wireNight() {
+  const button = document.getElementById("night");
+  const set = (on) => {
+    document.body.classList.toggle("night", on);
+    button.setAttribute("aria-pressed", String(on));
+    try { localStorage.setItem("workbench.night", on ? "1" : "0"); } catch (e) { /* private window */ }
+  };
+  let saved = null;
+  try { saved = localStorage.getItem("workbench.night"); } catch (e) { /* private window */ }
+  set(saved === "1");
+  button.addEventListener("click", () => set(!document.body.classList.contains("night")));
 }
 
 // ---- Tokens and log ----------------------------------------------------------------------------------
@@ -269,10 +235,10 @@ function updateTokens(tokens) {
       body.insertBefore(row, after || null);
       page.tokenRows.set(t.token, row);
     }
-    row.cells[1].textContent = tokenText(t) + (t.held ? " held" : "");
+    setText(row.cells[1], tokenText(t) + (t.held ? " held" : ""));
     row.classList.toggle("held", t.held);
     row.querySelector("button.release").disabled = !t.held;
-    row.cells[2].textContent = t.read_by.join(", ");
+    setText(row.cells[2], t.read_by.join(", "));
   }
 }
 
@@ -294,7 +260,9 @@ async function start() {
   wireControls();
   try {
     const [description, state] = await Promise.all([request("GET", "/api/panel"), request("GET", "/api/state")]);
-    buildPanel(description);
+    page.panelEpoch = state.panel_epoch;
+    panelView.build(description);
+    loadChoices("/api/panels", "panels", "panel-choice").catch(showError);
     // Sounds already played before this page opened stay unplayed; the log shows its history.
     page.soundSeq = state.sound_seq;
     apply(Object.assign(state, { sounds: [] }));

@@ -104,6 +104,33 @@ TEST(Aircraft, ClimbsAtOnceAndDescendsJustInTime)
     EXPECT_NEAR(sim.aircraft()->state().altitude_ft, 3000, 40) << "crosses C at its altitude";
 }
 
+TEST(Aircraft, AJumpAlongTheRouteLandsOnTheFlownAltitudeProfile)
+{
+    // 120 kt without wind: 2 nm a minute. A to B climbs 1200 ft at 600 ft/min, level 4 nm after A; B to C
+    // descends the 1200 ft again, from 4 nm before C.
+    struct Case {
+        double nm, altitude_ft, vertical_speed_fpm;
+    } cases[] = {
+        {0.0, 3000, 600},  {1.0, 3300, 600},  {4.5, 4200, 0},   {12.0, 4200, 0},
+        {15.5, 4200, 0},   {18.0, 3600, -600}, {19.5, 3150, -600}, {22.0, 3000, 0},
+    };
+    for (const Case& c : cases) {
+        Simulation sim;
+        sim.load_flight(parse(text(square_route(3000, 4200, 3000))));
+        sim.jump_along_route(c.nm * geo::METRES_PER_NM);
+        EXPECT_NEAR(sim.aircraft()->state().altitude_ft, c.altitude_ft, 2) << c.nm << " nm";
+        EXPECT_NEAR(sim.aircraft()->state().vertical_speed_fpm, c.vertical_speed_fpm, 1) << c.nm << " nm";
+    }
+    // From the middle of the descent the aircraft goes on down it and crosses C at its altitude.
+    Simulation sim;
+    sim.load_flight(parse(text(square_route(3000, 4200, 3000))));
+    sim.jump_along_route(18.0 * geo::METRES_PER_NM);
+    run(sim, 30);
+    EXPECT_NEAR(sim.aircraft()->state().altitude_ft, 3300, 5);
+    while (sim.aircraft()->to_index() < 3) sim.tick();
+    EXPECT_NEAR(sim.aircraft()->state().altitude_ft, 3000, 40);
+}
+
 TEST(Aircraft, DirectToStartsALegFromWhereTheAircraftIs)
 {
     Simulation sim;

@@ -272,6 +272,55 @@ TEST_F(ServerTest, FlightControlsGoThroughTheSimulation)
 
 }
 
+TEST_F(ServerTest, APanelIsChosenOnlyAmongThePanelsFolderAndTheFlightGoesOn)
+{
+    const json list = get("/api/panels");
+    EXPECT_EQ(list["panels"], json::array({"catalogue", "default"}));
+    EXPECT_EQ(list["current"], "web");
+    const json before = get("/api/panel");
+    const uint64_t epoch = state()["panel_epoch"];
+    for (const char* name : {"../tests/host/web", "..", "/etc", "default/../catalogue", "default/", "", "web"})
+        EXPECT_NE(error(post("/api/panel", json{{"name", name}}.dump(), 404)), "") << name;
+    EXPECT_EQ(get("/api/panel"), before) << "a refused panel changes nothing";
+    EXPECT_EQ(state()["panel_epoch"], epoch);
+
+    workbench.advance(18 * 10);
+    const double t = state()["time_s"];
+    post("/api/panel", R"({"name": "default"})", 200);
+    const json s = state();
+    EXPECT_EQ(s["panel"], "default");
+    EXPECT_GT(s["panel_epoch"].get<uint64_t>(), epoch);
+    EXPECT_GE(s["time_s"].get<double>(), t) << "the flight goes on under the new panel";
+    std::vector<std::string> shown;
+    const json panel = get("/api/panel");
+    for (const json& w : panel["windows"])
+        for (const json& g : w["gauges"]) shown.push_back(g["name"]);
+    EXPECT_GT(shown.size(), 2u);
+    for (const std::string& name : shown) {
+        EXPECT_TRUE(s["gauges"].contains(name)) << name;
+        auto res = client.Get(("/api/gauges/" + name + "/picture.png").c_str());
+        ASSERT_TRUE(res);
+        EXPECT_EQ(res->status, 200) << name;
+    }
+}
+
+TEST_F(ServerTest, ATimeJumpRunsTheFlightAheadEvenWhenPaused)
+{
+    post("/api/pause", R"({"paused": true})", 200);
+    const json before = state();
+    for (const char* minutes : {"0", "-5", "121", "1e600", "\"ten\""})
+        post("/api/time-jump", std::string(R"({"minutes": )") + minutes + "}", 400);
+    EXPECT_EQ(state()["time_s"], before["time_s"]);
+    post("/api/time-jump", R"({"minutes": 10})", 200);
+    const json after = state();
+    EXPECT_NEAR(after["time_s"].get<double>() - before["time_s"].get<double>(), 600.0, 1e-6);
+    EXPECT_GT(after["aircraft"]["to_index"].get<int>(), before["aircraft"]["to_index"].get<int>())
+        << "ten minutes bring the aircraft past Woodside";
+    EXPECT_GT(after["flight_epoch"].get<uint64_t>(), before["flight_epoch"].get<uint64_t>());
+    workbench.advance(18);
+    EXPECT_EQ(state()["time_s"], after["time_s"]) << "still paused after the jump";
+}
+
 TEST_F(ServerTest, AnEditedTokenIsHeldUntilReleasedWhileTheSimulationChangesUnderneath)
 {
     auto held = [&](int32_t number) {

@@ -12,6 +12,7 @@ inline host::web::WorkbenchSetup two_radios_setup()
     const std::filesystem::path repo(SOURCE_DIR);
     setup.setup = host::read_setup({}, repo / "tests/host/web/two_radios.cfg", repo / "flights/default.toml");
     setup.flights_dir = repo / "flights";
+    setup.panels_dir = repo / "panels";
     setup.module_dirs = {GAUGE_DIR};
     return setup;
 }

@@ -11,6 +11,9 @@ const h = require("./harness.js");
 const COM1 = "COM1_Corvane_QT3";
 const POWER_ON = 7;      // the power knob's right half
 const TRANSFER = 1;      // the transfer key
+const INNER_DOWN = 3, INNER_UP = 4;   // the inner tuning knob's halves: standby 25 kHz down and up
+const OUTER_DOWN = 2, OUTER_UP = 5;   // the outer knob's: standby MHz down and up
+const COM1_STANDBY = 617;
 
 let host, browser;
 
@@ -24,8 +27,8 @@ after(async () => {
   if (host) assert.equal(await h.stopHost(host), 0, "panelhost stops cleanly on SIGTERM");
 });
 
-async function openPage() {
-  const page = await browser.browser.newPage({ viewport: { width: 1400, height: 1000 }, deviceScaleFactor: 2 });
+async function openPage(viewport = { width: 1400, height: 1000 }, deviceScaleFactor = 2) {
+  const page = await browser.browser.newPage({ viewport, deviceScaleFactor });
   const problems = [];
   page.on("pageerror", (e) => problems.push(e.message));
   await page.goto(host.base + "/");
@@ -37,8 +40,18 @@ async function openPage() {
   return { page, problems };
 }
 
-function defaultPanelGauges() {
-  const cfg = fs.readFileSync(path.join(h.REPO, "panels/default/panel.cfg"), "utf8");
+// Every picture has (nearly) as many pixels as the screen shows it with, and no more than the next whole
+// scale: sharp, not wasted. (A gauge that changes all the time may be between two pictures: the one shown
+// counts.)
+async function picturesSharp(page) {
+  await page.waitForFunction(() => [...document.querySelectorAll(".gauge img")].every((i) => {
+    const shown = i.getBoundingClientRect().width * devicePixelRatio;
+    return i.naturalWidth >= 0.9 * shown && i.naturalWidth < shown + i.naturalWidth / 2;
+  }));
+}
+
+function defaultPanelGauges(panel = "default") {
+  const cfg = fs.readFileSync(path.join(h.REPO, `panels/${panel}/panel.cfg`), "utf8");
   return [...cfg.matchAll(/^gauge\d+\s*=\s*[^!]+!([^,\s]+)/gm)].map((m) => m[1]).sort();
 }
 
@@ -62,10 +75,7 @@ test("the page shows every gauge of the default panel at its place, sharp, with 
   const { page, problems } = await openPage();
   const shown = await page.$$eval(".gauge", (gs) => gs.map((g) => g.dataset.gauge).sort());
   assert.deepEqual(shown, defaultPanelGauges());
-  // Pictures come at the screen's density: twice the CSS size on this 2x screen.
-  // (A gauge that changes all the time may be between two pictures: wait for each to have one.)
-  await page.waitForFunction(() => [...document.querySelectorAll(".gauge img")].every(
-    (i) => i.complete && i.naturalWidth === 2 * i.clientWidth && i.naturalHeight === 2 * i.clientHeight));
+  await picturesSharp(page);
   const cursors = await page.$$eval(".hotspot", (spots) => [...new Set(spots.map((s) => getComputedStyle(s).cursor.split(",").pop().trim()))].sort());
   assert.deepEqual(cursors, ["n-resize", "pointer", "s-resize"]);
   await h.screenshot(page, "panel");
@@ -130,5 +140,259 @@ test("the map's aircraft moves along the route", async () => {
   const second = await page.locator("#map").screenshot({ path: path.join(process.env.SCREENSHOT_DIR || path.join(__dirname, "screenshots"), "map-2.png") });
   assert.ok(!first.equals(second), "the two pictures of the map differ");
   await page.click("[data-speed='1']");
+  await page.close();
+});
+
+// Where each click the page sends lands: the hotspot the host says took it.
+function clicksOf(page) {
+  const taken = [];
+  page.on("response", async (r) => {
+    if (r.url().endsWith("/api/click") && r.ok()) taken.push((await r.json()).hotspot);
+  });
+  return taken;
+}
+
+async function poweredCom1(page) {
+  const lit = async () => (await h.api(host, "GET", `/api/gauges/${COM1}`)).body.elements.some(
+    (e) => e.kind === "string" && !e.hidden && e.text);
+  if (!(await lit())) await page.locator(`[data-gauge="${COM1}"] [data-hotspot="${POWER_ON}"]`).click();
+  await until("COM1 powered", lit);
+}
+
+test("the mouse wheel on either half of a knob turns it the wheel's way; elsewhere the page scrolls", async () => {
+  const { page } = await openPage();
+  await poweredCom1(page);
+  const taken = clicksOf(page);
+  // One event a notch, as a mouse wheel sends them (Chromium gives the page 100 / devicePixelRatio).
+  const wheelOver = async (hotspot, dy, notches = 1) => {
+    const box = await page.locator(`[data-gauge="${COM1}"] [data-hotspot="${hotspot}"]`).boundingBox();
+    await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+    for (let i = 0; i < notches; i++) await page.mouse.wheel(0, dy);
+  };
+  // [over, wheel travel a notch, the half that must take each click, notches]
+  const cases = [
+    [INNER_DOWN, -100, INNER_UP, 1],    // away from the pilot: clockwise, whichever half is under the pointer
+    [INNER_UP, -100, INNER_UP, 1],
+    [INNER_UP, 100, INNER_DOWN, 2],     // two notches towards: two steps anticlockwise
+    [OUTER_UP, 100, OUTER_DOWN, 1],     // the outer ring pairs with its own other half, not the inner knob's
+    [OUTER_DOWN, -100, OUTER_UP, 1],
+  ];
+  for (const [over, dy, half, count] of cases) {
+    const standby = await token(COM1_STANDBY);
+    taken.length = 0;
+    await wheelOver(over, dy, count);
+    await until(`${count} click(s) on hotspot ${half}`, async () => taken.length >= count);
+    await page.waitForTimeout(150);
+    assert.deepEqual(taken, Array(count).fill(half), `wheel ${dy} over hotspot ${over}`);
+    await until(`the standby frequency moved: wheel ${dy} over ${over}`, async () => (await token(COM1_STANDBY)) !== standby);
+  }
+  // A touchpad's small steps add up to a notch before the knob moves.
+  taken.length = 0;
+  for (let i = 0; i < 4; i++) await wheelOver(INNER_UP, -40);
+  await until("one click from four small steps", async () => taken.length === 1);
+  // Over a key the wheel is not taken: the page scrolls.
+  const scrolled = await page.evaluate(() => scrollY);
+  taken.length = 0;
+  await wheelOver(TRANSFER, 300);
+  await page.waitForFunction((y) => scrollY > y, scrolled);
+  assert.deepEqual(taken, []);
+  await page.close();
+});
+
+test("the keyboard reaches every hotspot: Tab moves on, Enter and Space press, the arrows turn a knob", async () => {
+  const { page } = await openPage();
+  await poweredCom1(page);
+  const taken = clicksOf(page);
+  const focused = () => page.evaluate(() => {
+    const e = document.activeElement;
+    return e && e.dataset.hotspot ? `${e.closest(".gauge").dataset.gauge}/${e.dataset.hotspot}` : null;
+  });
+  await page.locator(`[data-gauge="${COM1}"] [data-hotspot="1"]`).focus();
+  await page.keyboard.press("Tab");
+  assert.equal(await focused(), `${COM1}/2`);
+  await page.keyboard.press("Shift+Tab");
+  assert.equal(await focused(), `${COM1}/1`);
+  // Focused, the box shows itself as the mouse over it would.
+  const outline = await page.locator(`[data-gauge="${COM1}"] [data-hotspot="1"]`).evaluate((e) => getComputedStyle(e).outlineStyle);
+  assert.equal(outline, "solid");
+
+  const active = await token(23), standby = await token(COM1_STANDBY);
+  await page.keyboard.press("Enter");
+  await until("Enter on the transfer key swapped the frequencies", async () =>
+    (await token(23)) === standby && (await token(COM1_STANDBY)) === active);
+  await page.keyboard.press(" ");
+  await until("Space swapped them back", async () => (await token(23)) === active);
+
+  await page.locator(`[data-gauge="${COM1}"] [data-hotspot="${INNER_DOWN}"]`).focus();
+  taken.length = 0;
+  for (const key of ["ArrowUp", "ArrowRight", "ArrowDown", "ArrowLeft"]) await page.keyboard.press(key);
+  await until("four turns", async () => taken.length === 4);
+  assert.deepEqual(taken, [INNER_UP, INNER_UP, INNER_DOWN, INNER_DOWN]);
+  const scrolled = await page.evaluate(() => scrollY);
+  assert.equal(scrolled, 0, "the arrows turned the knob instead of scrolling the page");
+  await page.close();
+});
+
+// Every box of the controls and the header holds its text, and every control lies inside its box.
+async function textStaysInItsBox(page) {
+  const spilled = await page.evaluate(() => {
+    const out = [];
+    for (const box of document.querySelectorAll("header, #controls, [aria-label=map]")) {
+      const outer = box.getBoundingClientRect();
+      for (const e of box.querySelectorAll("button, label, select, input, output, h2, span, p")) {
+        const r = e.getBoundingClientRect();
+        if (!r.width) continue;
+        if (e.scrollWidth > e.clientWidth + 1 && getComputedStyle(e).overflowX === "visible" && e.clientWidth)
+          out.push(`${e.id || e.textContent.trim()}: text wider than its box`);
+        if (r.left < outer.left - 0.5 || r.right > outer.right + 0.5)
+          out.push(`${e.id || e.textContent.trim()} runs out of ${box.id || box.getAttribute("aria-label") || box.tagName}`);
+      }
+    }
+    return out;
+  });
+  assert.deepEqual(spilled, []);
+}
+
+test("the panel is scaled to the window: beside the controls at 1024x700, grown at 2560x1440", async () => {
+  {
+    const { page, problems } = await openPage({ width: 1024, height: 700 }, 2);
+    await picturesSharp(page);
+    const panel = await page.locator("#panel .window").first().boundingBox();
+    const controls = await page.locator("#controls").boundingBox();
+    assert.ok(panel.x + panel.width <= controls.x, "the controls stand beside the panel");
+    assert.ok(panel.y + panel.height <= 700, "the whole panel is in view");
+    assert.ok(controls.y + controls.height <= 700, "every flight control is in view");
+    await textStaysInItsBox(page);
+    await h.screenshot(page, "scaled-1024x700");
+    assert.deepEqual(problems, []);
+    await page.close();
+  }
+  {
+    const { page } = await openPage({ width: 2560, height: 1440 }, 1);
+    await picturesSharp(page);
+    const body = await page.locator(".window-body").first().boundingBox();
+    assert.ok(body.width >= 1.4 * 600, `the panel grows (${body.width} px wide)`);
+    const controls = await page.locator("#controls").boundingBox();
+    assert.ok(body.x + body.width <= controls.x);
+    // Clicks land where the scaled picture shows the box.
+    await poweredCom1(page);
+    const taken = clicksOf(page);
+    await page.locator(`[data-gauge="${COM1}"] [data-hotspot="${TRANSFER}"]`).click();
+    await until("the click taken", async () => taken.length === 1);
+    assert.deepEqual(taken, [TRANSFER]);
+    await textStaysInItsBox(page);
+    await h.screenshot(page, "scaled-2560x1440");
+    await page.close();
+  }
+});
+
+test("night lighting darkens the room and the faceplates, and is kept for the next visit", async () => {
+  const { page } = await openPage();
+  const gauge = page.locator(`[data-gauge="${COM1}"]`);
+  const brightness = async () => {
+    const png = await gauge.screenshot();
+    return page.evaluate(async (b64) => {
+      const img = new Image();
+      img.src = `data:image/png;base64,${b64}`;
+      await img.decode();
+      const c = document.createElement("canvas");
+      c.width = img.width; c.height = img.height;
+      const ctx = c.getContext("2d");
+      ctx.drawImage(img, 0, 0);
+      const d = ctx.getImageData(0, 0, c.width, c.height).data;
+      let sum = 0;
+      for (let i = 0; i < d.length; i += 4) sum += d[i] + d[i + 1] + d[i + 2];
+      return sum / (d.length / 4) / 3;
+    }, png.toString("base64"));
+  };
+  const background = () => page.evaluate(() => getComputedStyle(document.body).backgroundColor);
+  const day = await brightness(), dayBackground = await background();
+  await page.click("#night");
+  assert.equal(await page.getAttribute("#night", "aria-pressed"), "true");
+  const night = await brightness();
+  assert.ok(night < 0.8 * day, `the faceplate dimmed (${day.toFixed(1)} -> ${night.toFixed(1)})`);
+  assert.notEqual(await background(), dayBackground);
+  await textStaysInItsBox(page);
+  await h.screenshot(page, "night");
+  await page.reload();
+  await page.waitForSelector(".gauge img");
+  assert.ok(await page.evaluate(() => document.body.classList.contains("night")), "still night after a reload");
+  await page.click("#night");
+  assert.ok(!(await page.evaluate(() => document.body.classList.contains("night"))));
+  await page.close();
+});
+
+test("the choosers show another panel of panels/ and skip the flight ahead", async () => {
+  // On a 1x screen: the catalogue's seventeen gauges at 4 times their size would keep the host drawing.
+  const { page } = await openPage(undefined, 1);
+  const options = await page.$$eval("#panel-choice option", (os) => os.map((o) => o.value));
+  assert.deepEqual(options, ["catalogue", "default"]);
+  assert.equal(await page.inputValue("#panel-choice"), "default");
+  assert.deepEqual(await page.$$eval("#flight-choice option", (os) => os.map((o) => o.value)), ["default"]);
+
+  const shown = () => page.$$eval(".gauge", (gs) => gs.map((g) => g.dataset.gauge).sort());
+  await page.selectOption("#panel-choice", "catalogue");
+  await page.click("#choose-panel");
+  const catalogue = defaultPanelGauges("catalogue");
+  await page.waitForFunction((n) => document.querySelectorAll(".gauge").length === n, catalogue.length);
+  assert.deepEqual(await shown(), catalogue);
+  await picturesSharp(page);
+  await textStaysInItsBox(page);
+  await h.screenshot(page, "catalogue");
+
+  const before = (await h.api(host, "GET", "/api/state")).body.time_s;
+  await page.fill("#time-jump-minutes", "10");
+  await page.click("#time-jump");
+  await until("ten minutes later", async () => (await h.api(host, "GET", "/api/state")).body.time_s >= before + 600);
+  assert.equal(await page.textContent("#error"), "");
+
+  await page.selectOption("#panel-choice", "default");
+  await page.click("#choose-panel");
+  await page.waitForFunction((n) => document.querySelectorAll(".gauge").length === n, defaultPanelGauges().length);
+  assert.deepEqual(await shown(), defaultPanelGauges());
+  await page.click("#restart");
+  await page.close();
+});
+
+test("the map zooms, follows the aircraft, keeps its labels apart and inside, and the aircraft on top", async () => {
+  const { page } = await openPage();
+  await page.waitForFunction(() => document.querySelector("#map-aircraft") &&
+    document.querySelector("#map-aircraft").style.display !== "none");
+  const labelsApartAndInside = () => page.evaluate(() => {
+    // As the screen shows them, the view's slide included.
+    const map = document.querySelector("#map").getBoundingClientRect();
+    const boxes = [...document.querySelectorAll("#map text")].map((t) => t.getBoundingClientRect());
+    const apart = boxes.every((a, i) => boxes.every((b, j) => i === j ||
+      a.right <= b.left || b.right <= a.left || a.bottom <= b.top || b.bottom <= a.top));
+    const inside = boxes.every((b) => b.left >= map.left && b.top >= map.top && b.right <= map.right && b.bottom <= map.bottom);
+    return { count: boxes.length, apart, inside };
+  });
+  const whole = await labelsApartAndInside();
+  assert.ok(whole.count >= 4 && whole.apart && whole.inside, JSON.stringify(whole));
+  const aircraftLast = () => page.evaluate(() => document.querySelector("#map").lastElementChild.id === "map-aircraft");
+  assert.ok(await aircraftLast());
+
+  const span = () => page.evaluate(() => {
+    const at = [...document.querySelectorAll("#map .waypoint")].map((w) => w.getBBox());
+    return Math.hypot(at[0].x - at[1].x, at[0].y - at[1].y);
+  });
+  const one = await span();
+  await page.click("#map-zoom-in");
+  assert.ok(Math.abs(await span() - 2 * one) < 0.5, "zoomed in twice as near");
+  await page.click("#map-zoom-in");
+  await page.check("#map-follow");
+  const where = () => page.evaluate(() => document.querySelector("#map-aircraft").getAttribute("transform")
+    .match(/translate\(([-\d.]+) ([-\d.]+)\)/).slice(1).map(Number));
+  await page.click("[data-speed='16']");
+  for (let i = 0; i < 3; i++) {
+    await page.waitForTimeout(700);
+    const [x, y] = await where();
+    assert.ok(Math.hypot(x - 200, y - 200) < 2, `the aircraft stays in the middle (${x}, ${y})`);
+  }
+  await page.click("[data-speed='1']");
+  const near = await labelsApartAndInside();
+  assert.ok(near.apart && near.inside, JSON.stringify(near));
+  assert.ok(await aircraftLast());
+  await page.locator("#map").screenshot({ path: path.join(process.env.SCREENSHOT_DIR || path.join(__dirname, "screenshots"), "map-zoomed.png") });
   await page.close();
 });

@@ -1,6 +1,6 @@
 // The DME rows of a navaid file, indexed by identifier, channel and position: which VOR or localizer a DME
-// answers for is one look-up per station, so that a file of a million rows is paired in well under a
-// second, however many stations share an identifier.
+// answers for is one look-up per station, so that a file of a million rows is paired in about a second,
+// however many stations share an identifier.
 #pragma once
 
 #include "geo.h"
@@ -9,7 +9,6 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace host {
@@ -27,24 +26,26 @@ public:
 
 private:
     struct Point {
-        double xyz[3];   // on the unit sphere: straight-line distances grow with the distances on the earth
+        std::string key;   // identifier and channel
+        double xyz[3];     // on the unit sphere: straight-line distances grow with the distances on the earth
         geo::LatLon position;
     };
     struct Box {
         double low[3], high[3];
     };
-    // The DMEs of one identifier and channel, as a tree of halves: node k covers a range of `points` within
-    // `boxes[k]`, its halves are nodes 2k+1 and 2k+2.
+    // The DMEs of one identifier and channel, points [begin, end) once sorted by key, as a tree of halves:
+    // node k covers a range of them within boxes_[base + k], its halves are nodes 2k+1 and 2k+2.
     struct Group {
-        std::vector<Point> points;
-        std::vector<Box> boxes;
+        std::size_t begin, end, base;
     };
-    void build(Group& g, std::size_t node, std::size_t begin, std::size_t end);
+    void build(const Group& g, std::size_t node, std::size_t begin, std::size_t end);
     bool answers(const Group& g, std::size_t node, std::size_t begin, std::size_t end, const double q[3],
                  geo::LatLon position) const;
 
     static std::string key(std::string_view ident, Khz frequency);
-    std::unordered_map<std::string, Group> groups_;
+    std::vector<Point> points_;
+    std::vector<Box> boxes_;
+    std::vector<Group> groups_;   // in the order of their keys
 };
 
 } // namespace host

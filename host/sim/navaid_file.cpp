@@ -4,11 +4,13 @@
 #include "gzip_text.h"
 #include "files/input_file.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <utility>
 
 namespace host {
 
@@ -233,23 +235,38 @@ NavaidFile NavaidFile::parse(const std::string& text, const fs::path& name)
     for (std::size_t i = 0; i < f.entries_.size(); ++i) {
         Navaid& v = f.entries_[i].navaid;
         if (v.kind == NavaidKind::Marker) {
-            f.markers_[f.entries_[i].runway].push_back(i);
+            f.markers_.push_back(i);
             continue;
         }
         v.dme = dmes.answers(v.ident, v.frequency, v.position);
-        f.stations_[v.ident].push_back(i);
+        f.stations_.push_back(i);
     }
+    const auto by = [&f](auto field) {
+        return [&f, field](std::size_t a, std::size_t b) { return field(f.entries_[a]) < field(f.entries_[b]); };
+    };
+    std::stable_sort(f.stations_.begin(), f.stations_.end(), by([](const Entry& e) -> const std::string& { return e.navaid.ident; }));
+    std::stable_sort(f.markers_.begin(), f.markers_.end(), by([](const Entry& e) -> const std::string& { return e.runway; }));
     return f;
+}
+
+// The indices of `sorted` whose entries have `value` in `field`, in the file's order.
+template <class Field>
+std::pair<std::vector<std::size_t>::const_iterator, std::vector<std::size_t>::const_iterator>
+NavaidFile::named(const std::vector<std::size_t>& sorted, const std::string& value, Field field) const
+{
+    const auto below = [&](std::size_t i, const std::string& v) { return field(entries_[i]) < v; };
+    const auto above = [&](const std::string& v, std::size_t i) { return v < field(entries_[i]); };
+    return {std::lower_bound(sorted.begin(), sorted.end(), value, below),
+            std::upper_bound(sorted.begin(), sorted.end(), value, above)};
 }
 
 std::optional<Navaid> NavaidFile::find(const std::string& ident, std::optional<NavaidKind> kind, geo::LatLon near) const
 {
-    const auto stations = stations_.find(ident);
-    if (stations == stations_.end()) return std::nullopt;
+    const auto [first, last] = named(stations_, ident, [](const Entry& e) -> const std::string& { return e.navaid.ident; });
     const Navaid* best = nullptr;
     double nearest = SEARCH_RADIUS_NM * geo::METRES_PER_NM;
-    for (std::size_t i : stations->second) {
-        const Navaid& v = entries_[i].navaid;
+    for (auto i = first; i != last; ++i) {
+        const Navaid& v = entries_[*i].navaid;
         if (kind && v.kind != *kind) continue;
         const double d = geo::distance_m(v.position, near);
         if (d <= nearest) {
@@ -264,18 +281,17 @@ std::optional<Navaid> NavaidFile::find(const std::string& ident, std::optional<N
 std::vector<Navaid> NavaidFile::markers_of(const Navaid& localizer) const
 {
     std::vector<Navaid> markers;
-    const auto stations = stations_.find(localizer.ident);
-    if (stations == stations_.end()) return markers;
+    const auto [first, last] = named(stations_, localizer.ident, [](const Entry& e) -> const std::string& { return e.navaid.ident; });
     const std::string* runway = nullptr;
-    for (std::size_t i : stations->second) {
-        const Entry& e = entries_[i];
+    for (auto i = first; i != last; ++i) {
+        const Entry& e = entries_[*i];
         if (e.navaid.kind == NavaidKind::Localizer && e.navaid.position.lat == localizer.position.lat &&
             e.navaid.position.lon == localizer.position.lon)
             runway = &e.runway;
     }
     if (!runway) return markers;
-    if (const auto found = markers_.find(*runway); found != markers_.end())
-        for (std::size_t i : found->second) markers.push_back(entries_[i].navaid);
+    const auto [from, to] = named(markers_, *runway, [](const Entry& e) -> const std::string& { return e.runway; });
+    for (auto i = from; i != to; ++i) markers.push_back(entries_[*i].navaid);
     return markers;
 }
 

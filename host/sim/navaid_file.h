@@ -12,7 +12,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace host {
@@ -48,9 +48,13 @@ private:
     std::filesystem::path name_;
     int version_ = 0;
     std::vector<Entry> entries_;
-    // Entries by identifier (VORs and localizers) and marker beacons by runway, in the file's order.
-    std::unordered_map<std::string, std::vector<std::size_t>> stations_;
-    std::unordered_map<std::string, std::vector<std::size_t>> markers_;
+    // The entries' indices: VORs and localizers by identifier, marker beacons by runway, each in the file's
+    // order among its namesakes.
+    std::vector<std::size_t> stations_;
+    std::vector<std::size_t> markers_;
+    template <class Field>
+    std::pair<std::vector<std::size_t>::const_iterator, std::vector<std::size_t>::const_iterator>
+    named(const std::vector<std::size_t>& sorted, const std::string& value, Field field) const;
 };
 
 // The navaid file given to the program (--navdata), which flight files read from then on take navaids from.

@@ -21,6 +21,7 @@
 #include "module/dynamic_library.h"
 #include "panel/panel.h"
 #include "run/fly.h"
+#include "run/number_text.h"
 #include "run/script.h"
 #include "run/setup.h"
 #include "run/trace.h"
@@ -94,6 +95,17 @@ void set_navaid_file(const fs::path& file)
     host::set_default_navaid_file(std::make_shared<const host::NavaidFile>(host::NavaidFile::read(file)));
 }
 
+// The command line's whole numbers read as a script's: decimal, or hexadecimal after 0x; "010" is ten, not
+// the octal eight the option parser would make of it.
+const CLI::Validator decimal(
+    [](std::string& text) {
+        const auto v = host::whole_number_of(text);
+        if (!v) return "'" + text + "' is not a whole number";
+        text = std::to_string(*v);
+        return std::string();
+    },
+    "");
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -127,10 +139,12 @@ int main(int argc, char** argv)
     render->add_option("--panel", render_options.panel, "load the gauges of this panel.cfg first");
     render->add_option("--flight", render_options.flight, "start this flight file (TOML) first");
     render->add_option("--window", render_options.window, "the window of the panel to draw (0 = the first)")
+        ->transform(decimal)
         ->check(CLI::NonNegativeNumber);
     render->add_option("-o,--output", render_options.output, "the PNG to write (default: GAUGE.png)");
     render->add_option("--script", render_options.script, "a script to run first");
     render->add_option("--scale", render_options.scale, "draw every pixel as N x N pixels")
+        ->transform(decimal)
         ->check(CLI::Range(1, 16));
     render->add_option("--modules", render_options.module_dirs, "a folder to search for gauge modules (repeatable)");
     render->add_option("--navdata", navdata, navdata_help);
@@ -145,6 +159,7 @@ int main(int argc, char** argv)
     serve->add_option("--flight", serve_options.flight,
                       "the flight (default: flights/default.toml); the flights beside it can be chosen on the page");
     serve->add_option("--port", serve_options.port, "the port on 127.0.0.1 (default 8080; 0: any free port)")
+        ->transform(decimal)
         ->check(CLI::Range(0, 65535));
     serve->add_option("--modules", serve_options.module_dirs, "a folder to search for gauge modules (repeatable)");
     serve->add_option("--navdata", navdata, navdata_help);

@@ -29,6 +29,9 @@
 #include "sim/navaid_file.h"
 
 #include <CLI/CLI.hpp>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -74,7 +77,10 @@ int run_command(const RunOptions& run)
         if (seconds) {
             const bool terminal = isatty(STDERR_FILENO);
             auto result = host::fly(panel, *seconds, trace.get(), terminal ? &std::cerr : nullptr);
+            if (trace) trace->close();
             host::print_summary(panel, result, std::cout);
+        } else if (trace) {
+            trace->close();
         }
         const std::string name = !run.script.empty() ? run.script.string() : "panelhost";
         if (failures) {
@@ -105,6 +111,19 @@ const CLI::Validator decimal(
         return std::string();
     },
     "");
+
+// What was printed reached standard output: a summary sent to a full disk is lost as surely as a trace.
+int checked_output(int status)
+{
+    errno = 0;
+    std::cout.flush();
+    if (std::fflush(stdout) != 0 || std::ferror(stdout) || !std::cout) {
+        std::cerr << "panelhost: standard output: cannot write: "
+                  << (errno ? std::strerror(errno) : "the system took fewer bytes than were written") << "\n";
+        return 2;
+    }
+    return status;
+}
 
 } // namespace
 
@@ -179,11 +198,11 @@ int main(int argc, char** argv)
             return 2;
         }
     }
-    if (*run) return run_command(options);
+    if (*run) return checked_output(run_command(options));
 #if defined(PANELHOST_SERVE)
     if (*serve) {
         serve_options.module_dirs.push_back(host::executable_dir() / "gauges");
-        return host::serve_command(serve_options, std::cout, std::cerr);
+        return checked_output(host::serve_command(serve_options, std::cout, std::cerr));
     }
 #endif
 #if defined(PANELHOST_RENDER)
@@ -192,13 +211,13 @@ int main(int argc, char** argv)
         if (render_options.output.empty())
             render_options.output =
                 render_options.gauge.empty() ? fs::path("panel.png") : fs::path(fs::path(render_options.gauge).stem().string() + ".png");
-        return host::render_command(render_options, std::cout, std::cerr);
+        return checked_output(host::render_command(render_options, std::cout, std::cerr));
     }
 #endif
     if (*inspect) {
         try {
             host::inspect_module(module, std::cout);
-            return 0;
+            return checked_output(0);
         } catch (const std::exception& e) {
             std::cerr << "panelhost: " << e.what() << "\n";
             return 2;

@@ -93,15 +93,17 @@ std::string read_text(const fs::path& file)
     }
 }
 
-// The blank-separated words of a line, without copies.
+// The blank-separated words of a line, without copies; blanks are what the C locale counts as space.
+constexpr const char* BLANKS = " \t\r\v\f";
+
 void split_words(std::string_view line, std::vector<std::string_view>& words)
 {
     words.clear();
     std::size_t i = 0;
     while (true) {
-        i = line.find_first_not_of(" \t\r", i);
+        i = line.find_first_not_of(BLANKS, i);
         if (i == std::string_view::npos) return;
-        std::size_t end = line.find_first_of(" \t\r", i);
+        std::size_t end = line.find_first_of(BLANKS, i);
         if (end == std::string_view::npos) end = line.size();
         words.push_back(line.substr(i, end - i));
         i = end;

@@ -47,7 +47,7 @@ struct ScriptCommand {
     int64_t number = 0;                      // frames, service id, element, hotspot, frame, x, variable value
     int64_t y = 0;
     double value = 0.0, value2 = 0.0;        // set, expect token, displacement
-    VAR_VALUE raw{};                         // hold: the value exactly as the gauges will read it
+    VAR_VALUE raw{};                         // hold, expect token: the value exactly as the gauges read it
     bool flag = false;                       // hidden (vs shown); unpublished (vs a value)
     std::vector<uint32_t> events;
     std::vector<std::string> sounds;

@@ -7,12 +7,13 @@
 //                   3000 Hz dots)
 // The noise comes from a fixed-seed generator, so every build writes the same bytes.
 
+#include "files/output_file.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -86,16 +87,17 @@ Samples marker_test()
     return out;
 }
 
-void put16(std::ofstream& out, uint16_t v) { out.put(static_cast<char>(v & 0xFF)).put(static_cast<char>(v >> 8)); }
-void put32(std::ofstream& out, uint32_t v) { put16(out, v & 0xFFFF); put16(out, static_cast<uint16_t>(v >> 16)); }
+void put16(std::string& out, uint16_t v) { out += static_cast<char>(v & 0xFF), out += static_cast<char>(v >> 8); }
+void put32(std::string& out, uint32_t v) { put16(out, v & 0xFFFF); put16(out, static_cast<uint16_t>(v >> 16)); }
 
-bool write_wav(const std::filesystem::path& file, const Samples& samples)
+// The WAV file's bytes.
+std::string wav_of(const Samples& samples)
 {
-    std::ofstream out(file, std::ios::binary);
+    std::string out;
     const uint32_t data_size = static_cast<uint32_t>(samples.size() * 2);
-    out.write("RIFF", 4);
+    out += "RIFF";
     put32(out, 36 + data_size);
-    out.write("WAVEfmt ", 8);
+    out += "WAVEfmt ";
     put32(out, 16);            // PCM format block
     put16(out, 1);             // PCM
     put16(out, 1);             // mono
@@ -103,13 +105,13 @@ bool write_wav(const std::filesystem::path& file, const Samples& samples)
     put32(out, RATE * 2);      // bytes a second
     put16(out, 2);             // bytes a frame
     put16(out, 16);            // bits a sample
-    out.write("data", 4);
+    out += "data";
     put32(out, data_size);
     for (double s : samples) {
         const double clamped = std::max(-1.0, std::min(1.0, s));
         put16(out, static_cast<uint16_t>(static_cast<int16_t>(std::lround(clamped * 32767.0))));
     }
-    return static_cast<bool>(out);
+    return out;
 }
 
 } // namespace
@@ -131,10 +133,11 @@ int main(int argc, char** argv)
         {"soft_click.wav", click(0.030, 1100.0, 0.004, 0.3, 0.0015, 140.0, 0.45, 0.0008)},
         {"omi_test.wav", marker_test()},
     };
-    for (const auto& sound : sounds)
-        if (!write_wav(folder / sound.name, sound.samples)) {
-            std::cerr << "make_sounds: cannot write " << (folder / sound.name).string() << "\n";
-            return 1;
-        }
+    try {
+        for (const auto& sound : sounds) host::write_output_file(folder / sound.name, wav_of(sound.samples), "sound");
+    } catch (const host::OutputFileError& e) {
+        std::cerr << "make_sounds: " << e.what() << "\n";
+        return 2;
+    }
     return 0;
 }

@@ -21,6 +21,7 @@
 #include "module/dynamic_library.h"
 #include "panel/panel.h"
 #include "run/fly.h"
+#include "run/number_text.h"
 #include "run/script.h"
 #include "run/setup.h"
 #include "run/trace.h"
@@ -28,6 +29,9 @@
 #include "sim/navaid_file.h"
 
 #include <CLI/CLI.hpp>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -76,7 +80,10 @@ int run_command(const RunOptions& run)
         if (seconds) {
             const bool terminal = isatty(STDERR_FILENO);
             auto result = host::fly(panel, *seconds, trace.get(), terminal ? &std::cerr : nullptr);
+            if (trace) trace->close();
             host::print_summary(panel, result, std::cout);
+        } else if (trace) {
+            trace->close();
         }
         const std::string name = !run.script.empty() ? run.script.string() : "panelhost";
         if (failures) {
@@ -95,6 +102,30 @@ int run_command(const RunOptions& run)
 void set_navaid_file(const fs::path& file)
 {
     host::set_default_navaid_file(std::make_shared<const host::NavaidFile>(host::NavaidFile::read(file)));
+}
+
+// The command line's whole numbers read as a script's: decimal, or hexadecimal after 0x; "010" is ten, not
+// the octal eight the option parser would make of it.
+const CLI::Validator decimal(
+    [](std::string& text) {
+        const auto v = host::whole_number_of(text);
+        if (!v) return "'" + text + "' is not a whole number";
+        text = std::to_string(*v);
+        return std::string();
+    },
+    "");
+
+// What was printed reached standard output: a summary sent to a full disk is lost as surely as a trace.
+int checked_output(int status)
+{
+    errno = 0;
+    std::cout.flush();
+    if (std::fflush(stdout) != 0 || std::ferror(stdout) || !std::cout) {
+        std::cerr << "panelhost: standard output: cannot write: "
+                  << (errno ? std::strerror(errno) : "the system took fewer bytes than were written") << "\n";
+        return 2;
+    }
+    return status;
 }
 
 } // namespace
@@ -135,10 +166,12 @@ int main(int argc, char** argv)
     render->add_option("--panel", render_options.panel, "load the gauges of this panel.cfg first");
     render->add_option("--flight", render_options.flight, "start this flight file (TOML) first");
     render->add_option("--window", render_options.window, "the window of the panel to draw (0 = the first)")
+        ->transform(decimal)
         ->check(CLI::NonNegativeNumber);
     render->add_option("-o,--output", render_options.output, "the PNG to write (default: GAUGE.png)");
     render->add_option("--script", render_options.script, "a script to run first");
     render->add_option("--scale", render_options.scale, "draw every pixel as N x N pixels")
+        ->transform(decimal)
         ->check(CLI::Range(1, 16));
     render->add_option("--modules", render_options.module_dirs, "a folder to search for gauge modules (repeatable)");
     render->add_option("--navdata", navdata, navdata_help);
@@ -153,6 +186,7 @@ int main(int argc, char** argv)
     serve->add_option("--flight", serve_options.flight,
                       "the flight (default: flights/default.toml); the flights beside it can be chosen on the page");
     serve->add_option("--port", serve_options.port, "the port on 127.0.0.1 (default 8080; 0: any free port)")
+        ->transform(decimal)
         ->check(CLI::Range(0, 65535));
     serve->add_option("--modules", serve_options.module_dirs, "a folder to search for gauge modules (repeatable)");
     serve->add_option("--navdata", navdata, navdata_help);
@@ -172,11 +206,11 @@ int main(int argc, char** argv)
             return 2;
         }
     }
-    if (*run) return run_command(options);
+    if (*run) return checked_output(run_command(options));
 #if defined(PANELHOST_SERVE)
     if (*serve) {
         serve_options.module_dirs.push_back(host::executable_dir() / "gauges");
-        return host::serve_command(serve_options, std::cout, std::cerr);
+        return checked_output(host::serve_command(serve_options, std::cout, std::cerr));
     }
 #endif
 #if defined(PANELHOST_RENDER)
@@ -185,13 +219,13 @@ int main(int argc, char** argv)
         if (render_options.output.empty())
             render_options.output =
                 render_options.gauge.empty() ? fs::path("panel.png") : fs::path(fs::path(render_options.gauge).stem().string() + ".png");
-        return host::render_command(render_options, std::cout, std::cerr);
+        return checked_output(host::render_command(render_options, std::cout, std::cerr));
     }
 #endif
     if (*inspect) {
         try {
             host::inspect_module(module, std::cout, inspect_json);
-            return 0;
+            return checked_output(0);
         } catch (const std::exception& e) {
             std::cerr << "panelhost: " << e.what() << "\n";
             return 2;

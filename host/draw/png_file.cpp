@@ -1,5 +1,7 @@
 #include "png_file.h"
 
+#include "files/output_file.h"
+
 #include <png.h>
 
 #include <csetjmp>
@@ -28,9 +30,16 @@ png_image png_for(const Image& image)
 
 void write_png(const Image& image, const std::filesystem::path& file)
 {
+    // Encoded in memory first, so that the file's writing is checked as every file the host writes.
     png_image png = png_for(image);
-    if (!png_image_write_to_file(&png, file.c_str(), 0, image.pixels().data(), 0, nullptr))
+    png_alloc_size_t size = 0;
+    if (!png_image_write_to_memory(&png, nullptr, &size, 0, image.pixels().data(), 0, nullptr))
         throw std::runtime_error(file.string() + ": cannot write the picture (" + png.message + ")");
+    std::string bytes(size, '\0');
+    if (!png_image_write_to_memory(&png, bytes.data(), &size, 0, image.pixels().data(), 0, nullptr))
+        throw std::runtime_error(file.string() + ": cannot write the picture (" + png.message + ")");
+    bytes.resize(size);
+    write_output_file(file, bytes, "picture");
 }
 
 std::string encode_png(const Image& image)

@@ -1,5 +1,6 @@
 #include "script.h"
 
+#include "number_text.h"
 #include "trace.h"
 #include "files/input_file.h"
 #include "module/module_search.h"
@@ -56,35 +57,19 @@ bool split(const std::string& text, std::vector<std::string>& words)
     return true;
 }
 
-// A whole number in decimal or 0x hexadecimal.
+// A whole number or a number as number_text.h reads it.
 bool parse_integer(const std::string& word, int64_t& out)
 {
-    if (word.empty()) return false;
-    try {
-        size_t used = 0;
-        out = std::stoll(word, &used, 0);
-        return used == word.size();
-    } catch (const std::exception&) {
-        return false;
-    }
+    const auto v = whole_number_of(word);
+    if (v) out = *v;
+    return v.has_value();
 }
 
-// A number: 0x hexadecimal, decimal, and where `any` allows, also nan, inf and -inf.
 bool parse_number(const std::string& word, double& out, bool any = false)
 {
-    int64_t i;
-    if (word.size() > 2 && (word.rfind("0x", 0) == 0 || word.rfind("0X", 0) == 0)) {
-        if (!parse_integer(word, i)) return false;
-        out = static_cast<double>(i);
-        return true;
-    }
-    try {
-        size_t used = 0;
-        out = std::stod(word, &used);
-        return used == word.size() && (any || std::isfinite(out));
-    } catch (const std::exception&) {
-        return false;
-    }
+    const auto v = number_of(word, any);
+    if (v) out = *v;
+    return v.has_value();
 }
 
 // The words of one line, read from left to right by the parse of its command.
@@ -269,21 +254,29 @@ void parse_set(const Line& l, ScriptCommand& c)
     }
 }
 
-// The raw value a held token reads: any 32-bit integer for an integer token (given signed or unsigned),
-// any number the script can write, nan and infinities included, for the others.
+// The raw value a token reads as the gauges read it: any 32-bit integer for an integer token (given signed
+// or unsigned), any number the script can write, nan and infinities included, for the others. `hold` and
+// `expect token` read their value alike, so that what a script holds it can expect.
+VAR_VALUE raw_value(const Line& l, size_t i, int32_t token)
+{
+    VAR_VALUE raw{};
+    if (token::is_integer(token)) {
+        const int64_t v = l.integer(i, "32-bit integer value");
+        if (v < INT32_MIN || v > static_cast<int64_t>(UINT32_MAX))
+            l.fail("'" + l[i] + "' does not fit the 32 bits of token " + std::to_string(token));
+        raw.i = static_cast<int32_t>(static_cast<uint32_t>(v));
+    } else {
+        raw.f = l.number(i, "value", true);
+    }
+    return raw;
+}
+
 void parse_hold(const Line& l, ScriptCommand& c)
 {
     l.count(3, "hold TOKEN VALUE");
     c.op = ScriptOp::Hold;
     c.token = l.token(1);
-    if (token::is_integer(c.token)) {
-        const int64_t v = l.integer(2, "32-bit integer value");
-        if (v < INT32_MIN || v > static_cast<int64_t>(UINT32_MAX))
-            l.fail("'" + l[2] + "' does not fit the 32 bits of token " + l[1]);
-        c.raw.i = static_cast<int32_t>(static_cast<uint32_t>(v));
-    } else {
-        c.raw.f = l.number(2, "value", true);
-    }
+    c.raw = raw_value(l, 2, c.token);
 }
 
 void parse_release(const Line& l, ScriptCommand& c)
@@ -393,7 +386,7 @@ void parse_expect_token(const Line& l, ScriptCommand& c)
     l.count(4, "expect token TOKEN VALUE");
     c.op = ScriptOp::ExpectToken;
     c.token = l.token(2);
-    c.value = l.number(3, "value", true);
+    c.raw = raw_value(l, 3, c.token);
     c.name = l[3];
 }
 
@@ -653,14 +646,19 @@ private:
 
     void expect_token(const ScriptCommand& c)
     {
-        const double got = panel_.sim().number(c.token);
-        // nan is expected as nan: no number equals it.
-        const bool same = std::isnan(c.value) ? std::isnan(got) : got == c.value;
-        if (!same) {
-            std::ostringstream text;
-            text << "token " << c.token << " = " << c.name << ", it holds " << exact_number(got);
-            failed(c, text.str());
+        std::ostringstream got;
+        bool same;
+        if (token::is_integer(c.token)) {
+            const int32_t v = panel_.sim().integer(c.token);
+            same = v == c.raw.i;
+            got << v << " (0x" << std::hex << std::uppercase << static_cast<uint32_t>(v) << ")";
+        } else {
+            const double v = panel_.sim().number(c.token);
+            // nan is expected as nan: no number equals it.
+            same = std::isnan(c.raw.f) ? std::isnan(v) : v == c.raw.f;
+            got << exact_number(v);
         }
+        if (!same) failed(c, "token " + std::to_string(c.token) + " = " + c.name + ", it holds " + got.str());
     }
 
     void expect_element(const ScriptCommand& c)

@@ -49,7 +49,7 @@ struct ScriptCommand {
     int64_t y = 0;
     double value = 0.0, value2 = 0.0;        // set, expect token, displacement
     double tolerance = 0.0;                  // displacement: how far each axis may lie from the value
-    VAR_VALUE raw{};                         // hold: the value exactly as the gauges will read it
+    VAR_VALUE raw{};                         // hold, expect token: the value exactly as the gauges read it
     bool flag = false;                       // hidden (vs shown); unpublished (vs a value)
     std::vector<uint32_t> events;
     std::vector<int64_t> event_values;       // each event's value, or NO_VALUE where the line gives none

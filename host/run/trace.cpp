@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <stdexcept>
 
 namespace host {
@@ -50,11 +51,8 @@ void append_windows_1252_string(std::string& out, const std::string& text)
 
 // Binary: the same trace, byte for byte, from the Windows host as from the native one.
 Trace::Trace(const std::filesystem::path& file, bool calls)
-    : buffer_(1 << 16), recorder_(TraceRecorder::Listing::changes, calls)
+    : out_(file, "trace"), recorder_(TraceRecorder::Listing::changes, calls)
 {
-    out_.rdbuf()->pubsetbuf(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
-    out_.open(file, std::ios::binary);
-    if (!out_) throw std::runtime_error(file.string() + ": cannot write the trace");
 }
 
 nlohmann::json element_record(const ElementView& v)
@@ -70,8 +68,60 @@ nlohmann::json element_record(const ElementView& v)
 void Trace::record(const Panel& panel)
 {
     const std::string& line = recorder_.write(panel);
-    out_.write(line.data(), static_cast<std::streamsize>(line.size()));
-    out_.put('\n');
+    try {
+        out_.write(line);
+        out_.write("\n");
+    } catch (const OutputFileError& e) {
+        stop(e);
+    }
+}
+
+void Trace::close()
+{
+    try {
+        out_.close();
+    } catch (const OutputFileError& e) {
+        stop(e);
+    }
+}
+
+namespace {
+
+// Where the file's last whole line ends: how much of it a reader can take.
+std::uintmax_t last_line_end(const std::filesystem::path& file, std::uintmax_t size)
+{
+    std::ifstream in(file, std::ios::binary);
+    char piece[4096];
+    while (size > 0 && in) {
+        const std::uintmax_t n = std::min<std::uintmax_t>(size, sizeof piece);
+        in.seekg(static_cast<std::streamoff>(size - n));
+        in.read(piece, static_cast<std::streamsize>(n));
+        for (std::uintmax_t i = n; i > 0; --i)
+            if (piece[i - 1] == '\n') return size - n + i;
+        size -= n;
+    }
+    return 0;
+}
+
+} // namespace
+
+void Trace::stop(const OutputFileError& e)
+{
+    try {
+        out_.close();
+    } catch (const OutputFileError&) {
+        // Told already: the first failure is the one to name.
+    }
+    // What reached the file ends where the system stopped taking bytes, most likely inside a line.
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path& file = out_.path();
+    if (fs::is_regular_file(file, ec)) {
+        const std::uintmax_t size = fs::file_size(file, ec);
+        if (!ec) fs::resize_file(file, last_line_end(file, size), ec);
+        if (!ec) throw OutputFileError(std::string(e.what()) + "; the trace stops at its last whole line");
+    }
+    throw OutputFileError(std::string(e.what()) + "; the trace's last line may be cut short");
 }
 
 // The kept parts have room for their longest texts from the start, so that a marker beacon heard for the

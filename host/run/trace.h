@@ -2,13 +2,13 @@
 // sounds and named variables of that frame, and what the pilot hears (the audio selections).
 #pragma once
 
+#include "files/output_file.h"
 #include "sim/audio_model.h"
 
 #include <nlohmann/json.hpp>
 
 #include <cstddef>
 #include <cstdint>
-#include <fstream>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -84,17 +84,22 @@ private:
     std::string line_;
 };
 
-// A trace file: the panel's frames as a trace of changes.
+// A trace file: the panel's frames as a trace of changes, a whole line a frame. When the file cannot take
+// a line (a full disk), the trace stops with an error that names the file and the system's reason, and the
+// file is cut back to its last whole line, so that a reader never takes half a frame for one.
 class Trace {
 public:
-    // Throws std::runtime_error when the file cannot be written. With `calls`, the lines list the calls the
+    // Throws OutputFileError when the file cannot be written. With `calls`, the lines list the calls the
     // gauges made into the host as well (see TraceRecorder).
     explicit Trace(const std::filesystem::path& file, bool calls = false);
+    // Both throw OutputFileError when the file cannot take the line, or the last lines on closing.
     void record(const Panel& panel);
+    void close();
 
 private:
-    std::vector<char> buffer_;   // the file's: a line a frame written in large blocks
-    std::ofstream out_;
+    [[noreturn]] void stop(const OutputFileError& e);
+
+    OutputFile out_;
     TraceRecorder recorder_;
 };
 

@@ -17,6 +17,8 @@ std::optional<double> parse_duration(const std::string& text)
     while (i < text.size()) {
         const char* start = text.c_str() + i;
         if (!std::isdigit(static_cast<unsigned char>(*start)) && *start != '.') return std::nullopt;
+        // Decimal figures only: strtod would read "0x10m" as sixteen minutes.
+        if (start[0] == '0' && (start[1] == 'x' || start[1] == 'X')) return std::nullopt;
         char* end = nullptr;
         const double value = std::strtod(start, &end);
         if (end == start || !std::isfinite(value)) return std::nullopt;

@@ -329,9 +329,16 @@ void navaid_from_file(TableReader& r, Flight& f, const NavaidFile* file)
     }
     r.finish();
     if (!file) r.fail(nullptr, "lat", "missing (or name a navaid file with --navdata to take " + ident + " from it)");
-    const auto found = file->find(ident, kind, f.route.front().position);
-    if (!found) r.fail(nullptr, "ident", ident + ": not in " + file->name().string() + " within " +
-                                         std::to_string(static_cast<int>(NavaidFile::SEARCH_RADIUS_NM)) + " nm of the route's start");
+    const geo::LatLon start = f.route.front().position;
+    const auto found = file->find(ident, kind, start);
+    const std::string within = " within " + std::to_string(static_cast<int>(NavaidFile::SEARCH_RADIUS_NM)) + " nm of the route's start";
+    if (!found && kind) {
+        // The identifier is there, of the other kind: say which, so that the type is what is mended.
+        if (const auto other = file->find(ident, std::nullopt, start))
+            r.fail(r.find("type"), "type", ident + " is a " + (other->kind == NavaidKind::Vor ? "VOR" : "localizer") + " in " +
+                                        file->name().string() + ", not a " + (*kind == NavaidKind::Vor ? "VOR" : "localizer"));
+    }
+    if (!found) r.fail(nullptr, "ident", ident + ": not in " + file->name().string() + within);
     f.navaids.push_back(*found);
     if (found->kind == NavaidKind::Localizer)
         for (const Navaid& m : file->markers_of(*found)) f.navaids.push_back(m);

@@ -87,8 +87,8 @@ void Simulation::perform(KeyEvent e)
     case k::UTC_HOURS_UP: clock_.step_utc_hour(+1); break;
     case k::UTC_MINUTES_DOWN: clock_.step_utc_minute(-1); break;
     case k::UTC_MINUTES_UP: clock_.step_utc_minute(+1); break;
-    case k::ALTIMETER_UP: set_altimeter(air::step_setting(number(token::ALTIMETER_SETTING), +1)); break;
-    case k::ALTIMETER_DOWN: set_altimeter(air::step_setting(number(token::ALTIMETER_SETTING), -1)); break;
+    case k::ALTIMETER_UP: set_altimeter(air::step_setting(kept_number(token::ALTIMETER_SETTING), +1)); break;
+    case k::ALTIMETER_DOWN: set_altimeter(air::step_setting(kept_number(token::ALTIMETER_SETTING), -1)); break;
     case k::DIRECT_TO:
         if (aircraft_) aircraft_->direct_to();
         break;
@@ -97,10 +97,10 @@ void Simulation::perform(KeyEvent e)
     default:
         if (e.event >= k::SQUAWK_THOUSANDS_UP && e.event <= k::SQUAWK_ONES_UP) {
             integers_[token::SQUAWK] =
-                squawk_digit_step(integer(token::SQUAWK), static_cast<int>(e.event - k::SQUAWK_THOUSANDS_UP) + 1, +1);
+                squawk_digit_step(kept_integer(token::SQUAWK), static_cast<int>(e.event - k::SQUAWK_THOUSANDS_UP) + 1, +1);
         } else if (e.event >= k::SQUAWK_THOUSANDS_DOWN && e.event <= k::SQUAWK_ONES_DOWN) {
             integers_[token::SQUAWK] =
-                squawk_digit_step(integer(token::SQUAWK), static_cast<int>(e.event - k::SQUAWK_THOUSANDS_DOWN) + 1, -1);
+                squawk_digit_step(kept_integer(token::SQUAWK), static_cast<int>(e.event - k::SQUAWK_THOUSANDS_DOWN) + 1, -1);
         } else {
             return;
         }

@@ -33,13 +33,24 @@ double Simulation::number(int32_t token) const
 {
     if (token::is_integer(token)) return integer(token);
     if (auto held = held_.find(token); held != held_.end()) return held->second.f;
-    auto it = numbers_.find(token);
-    return it == numbers_.end() ? 0.0 : it->second;
+    return kept_number(token);
 }
 
 int32_t Simulation::integer(int32_t token) const
 {
     if (auto held = held_.find(token); held != held_.end()) return held->second.i;
+    return kept_integer(token);
+}
+
+double Simulation::kept_number(int32_t token) const
+{
+    if (token::is_integer(token)) return kept_integer(token);
+    auto it = numbers_.find(token);
+    return it == numbers_.end() ? 0.0 : it->second;
+}
+
+int32_t Simulation::kept_integer(int32_t token) const
+{
     auto it = integers_.find(token);
     return it == integers_.end() ? 0 : it->second;
 }
@@ -171,11 +182,11 @@ std::string Simulation::navigation_source() const
 
 void Simulation::set_altimeter(double hpa)
 {
-    const double old = number(token::ALTIMETER_SETTING);
+    const double old = kept_number(token::ALTIMETER_SETTING);
     if (!aircraft_ && old > 0) {
         // Without an aircraft the altitude shown is all there is: the altimeter moves it as a new setting
         // would at that height.
-        const double p = air::static_pressure_hpa(number(token::INDICATED_ALTITUDE), old);
+        const double p = air::static_pressure_hpa(kept_number(token::INDICATED_ALTITUDE), old);
         numbers_[token::INDICATED_ALTITUDE] = air::indicated_altitude_ft(p, hpa);
     }
     numbers_[token::ALTIMETER_SETTING] = hpa;
@@ -184,7 +195,7 @@ void Simulation::set_altimeter(double hpa)
 
 void Simulation::toggle(int32_t token)
 {
-    numbers_[token] = number(token) != 0 ? 0.0 : 1.0;
+    numbers_[token] = kept_number(token) != 0 ? 0.0 : 1.0;
 }
 
 void Simulation::load_flight(const Flight& flight)
@@ -365,7 +376,7 @@ void Simulation::publish_flight()
     // Magnetic as the heading: the navigators take the drift from the wind's angle to the heading.
     numbers_[token::WIND_DIRECTION] = direction(wind_.from_deg, variation);
     const double p = air::static_pressure_hpa(a.altitude_ft, f.qnh_hpa);
-    numbers_[token::INDICATED_ALTITUDE] = geo::rounded(air::indicated_altitude_ft(p, number(token::ALTIMETER_SETTING)), FINE_GRID);
+    numbers_[token::INDICATED_ALTITUDE] = geo::rounded(air::indicated_altitude_ft(p, kept_number(token::ALTIMETER_SETTING)), FINE_GRID);
     numbers_[token::PRESSURE_ALTITUDE] = geo::rounded(air::indicated_altitude_ft(p, air::STANDARD_HPA) * geo::METRES_PER_FOOT, FINE_GRID);
     numbers_[token::VERTICAL_SPEED] = geo::rounded(a.vertical_speed_fpm * geo::METRES_PER_FOOT / 60.0 * 256.0, FINE_GRID);
     numbers_[token::HEIGHT_ABOVE_GROUND] = geo::rounded((a.altitude_ft - f.terrain_ft) * geo::METRES_PER_FOOT, FINE_GRID);

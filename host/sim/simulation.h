@@ -50,7 +50,8 @@ public:
 
     // Holds a token at a raw value until it is released: the gauges read exactly this value, whatever the
     // flight derives and whatever model the token has (a BCD digit above 9, a NaN). What the simulation
-    // keeps underneath goes on changing and shows again on release. `set` keeps its checked meaning.
+    // keeps underneath goes on changing and shows again on release: key events step the kept value, never
+    // the held one, so that a hold leaves nothing behind. `set` keeps its checked meaning.
     void hold(int32_t token, VAR_VALUE raw) { held_[token] = raw; }
     void release(int32_t token) { held_.erase(token); }
     bool held(int32_t token) const { return held_.count(token) != 0; }
@@ -109,6 +110,9 @@ private:
     void set_altimeter(double hpa);
     void toggle(int32_t token);
     void after_event();
+    // What the simulation keeps for a token, whatever a hold shows the gauges: what its own rules step from.
+    double kept_number(int32_t token) const;
+    int32_t kept_integer(int32_t token) const;
 
     std::map<int32_t, double> numbers_;
     std::map<int32_t, int32_t> integers_;

@@ -5,10 +5,10 @@
 #include "draw/bmp.h"
 #include "faceplate_colours.h"
 #include "draw/png_file.h"
+#include "files/output_file.h"
 
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <string>
 
@@ -27,10 +27,12 @@ int main(int argc, char** argv)
         const std::vector<uint8_t> bmp = bits == 8 ? host::draw::encode_bmp(artwork::to_palette(faceplate), 8)
                                                    : host::draw::encode_bmp_24(faceplate);
         if (output.has_parent_path()) fs::create_directories(output.parent_path());
-        std::ofstream out(output, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(bmp.data()), static_cast<std::streamsize>(bmp.size()));
-        if (!out) throw std::runtime_error(output.string() + ": cannot write the bitmap");
+        host::write_output_file(output, std::string_view(reinterpret_cast<const char*>(bmp.data()), bmp.size()),
+                                "bitmap");
         return 0;
+    } catch (const host::OutputFileError& e) {
+        std::cerr << "artwork-bmp: " << e.what() << "\n";
+        return 2;
     } catch (const std::exception& e) {
         std::cerr << "artwork-bmp: " << e.what() << "\n";
         return 1;

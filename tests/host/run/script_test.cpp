@@ -62,8 +62,10 @@ release 617
 tick
 expect COM1_Corvane_QT3 element standby_display text "s118.50"
 
-hold 617 0xFFFFFFFF    # any 32 bits, written unsigned or signed
+hold 617 0xFFFFFFFF    # any 32 bits, written unsigned or signed, and expected either way
 expect token 617 -1
+expect token 617 0xFFFFFFFF
+expect token 617 4294967295
 hold 617 -2147483648
 expect token 617 -2147483648
 release 617
@@ -116,6 +118,44 @@ TEST(Script, HoldRefusesValuesTheTokenCannotCarry)
         {"set 773 nan", "'nan' is not a number (value)"},   // set keeps its checked meaning
         {"hold 773", "usage: hold TOKEN VALUE"},
         {"release", "usage: release TOKEN"},
+    };
+    for (const Case& c : cases) {
+        host::Panel panel;
+        const Outcome o = run(panel, c.line);
+        EXPECT_NE(o.error.find(c.problem), std::string::npos) << c.line << "\n" << o.error;
+    }
+}
+
+// Numbers are decimal or 0x hexadecimal: a leading zero is no octal mark.
+TEST(Script, LeadingZerosAreDecimal)
+{
+    host::Panel panel;
+    const Outcome o = run(panel, R"(
+set 0773 1
+tick 010
+expect token 773 01
+hold 0038 01200
+expect token 38 1200
+)");
+    EXPECT_EQ(o.error, "");
+    EXPECT_EQ(o.failures, 0) << o.output;
+    EXPECT_EQ(panel.frame_count(), 10u);
+    EXPECT_EQ(panel.sim().number(773), 1.0);
+    EXPECT_EQ(panel.sim().integer(38), 1200);
+}
+
+// What one command takes as a number, all of them take alike; what is no number stops the script.
+TEST(Script, NumbersAreReadOneWay)
+{
+    struct Case { std::string line, problem; };
+    const Case cases[] = {
+        {"tick 0x1p3", "'0x1p3' is not a whole number (count)"},
+        {"wait 0x1p3s", "'0x1p3s' is not a number of seconds"},
+        {"set 773 0x1p0", "'0x1p0' is not a number (value)"},
+        {"set 773 \" 1\"", "' 1' is not a number (value)"},
+        {"tick 99999999999999999999", "is not a whole number (count)"},
+        {"expect token 617 1.5", "'1.5' is not a whole number (32-bit integer value)"},
+        {"expect token 617 0x100000000", "does not fit the 32 bits of token 617"},
     };
     for (const Case& c : cases) {
         host::Panel panel;

@@ -9,8 +9,14 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <sys/resource.h>
+
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -132,6 +138,73 @@ TEST_F(TraceOfCatalogue, GaugeLoadedAnewGetsAFullLine)
     const nlohmann::json line = nlohmann::json::parse(changes.write(panel));
     ASSERT_TRUE(line.contains("gauges"));
     EXPECT_EQ(line["gauges"].back()["gauge"], name);
+}
+
+// The system takes only so many bytes of a file, as a full disk does, for as long as it lives.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        // Beyond the limit a write fails with EFBIG instead of ending the process.
+        old_handler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = old_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, old_handler_);
+    }
+
+private:
+    rlimit old_{};
+    void (*old_handler_)(int) = nullptr;
+};
+
+// A trace the system stops taking stops the run with the file and the reason, and the file is cut back to
+// its last whole line: every line in it is a frame.
+TEST_F(TraceOfCatalogue, TraceCutShortEndsAtItsLastWholeLine)
+{
+    const auto file = std::filesystem::path(testing::TempDir()) / "trace_cut_short.jsonl";
+    std::string message;
+    uint64_t frames = 0;
+    {
+        const FileSizeLimit limit(100000);
+        host::Trace trace(file);
+        try {
+            for (; frames < 20000; ++frames) {
+                panel.frame();
+                trace.record(panel);
+            }
+            trace.close();
+        } catch (const host::OutputFileError& e) {
+            message = e.what();
+        }
+    }
+    EXPECT_EQ(message, file.string() + ": cannot write the trace: File too large; the trace stops at its last whole line");
+    EXPECT_LT(frames, 20000u) << "the trace stopped the frames";
+    std::ifstream in(file, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(text.empty());
+    EXPECT_LE(text.size(), 100000u);
+    EXPECT_EQ(text.back(), '\n');
+    std::istringstream lines(text);
+    int read = 0;
+    for (std::string line; std::getline(lines, line); ++read) EXPECT_TRUE(nlohmann::json::accept(line)) << "line " << read + 1;
+    EXPECT_GT(read, 1);
+
+    // A device that never takes a byte: the file cannot be cut back, and the message says so.
+    host::Trace full("/dev/full");
+    full.record(panel);
+    try {
+        full.close();
+        ADD_FAILURE() << "/dev/full took the trace";
+    } catch (const host::OutputFileError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "/dev/full: cannot write the trace: No space left on device; the trace's last line may be cut short");
+    }
 }
 
 // The trace's own JSON writer escapes texts as nlohmann::json does: runs of plain characters, quotes,

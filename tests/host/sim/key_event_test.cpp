@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -131,4 +133,39 @@ TEST(KeyEvents, MonitoringHearsTheRadioThatDoesNotTransmit)
     EXPECT_EQ(sim.monitored_com(), 2);
     sim.perform({key_event::COM_MONITOR_OFF, 0});
     EXPECT_EQ(sim.monitored_com(), 0);
+}
+
+// A hold is only what the gauges read: a key event steps what the simulation keeps, from its own value, and
+// the gauges see that value again on release, never the held one written back.
+TEST(KeyEvents, HeldTokensAreSteppedFromTheKeptValue)
+{
+    struct HeldCase {
+        const char* name;
+        int32_t token;
+        double kept;        // set before the hold
+        VAR_VALUE held;
+        std::vector<KeyEvent> events;
+        double after;       // kept, read after release
+    };
+    const auto raw_int = [](uint32_t bits) { VAR_VALUE v{}; v.i = static_cast<int32_t>(bits); return v; };
+    const auto raw_float = [](double f) { VAR_VALUE v{}; v.f = f; return v; };
+    const HeldCase cases[] = {
+        {"squawk held at another code", t::SQUAWK, 0x1200, raw_int(0x0777), {{k::SQUAWK_THOUSANDS_UP, 0}}, 0x2200},
+        {"squawk held at no code", t::SQUAWK, 0x1200, raw_int(0xFFFF0FFF), {{k::SQUAWK_THOUSANDS_UP, 0}}, 0x2200},
+        {"squawk ones down", t::SQUAWK, 0x7000, raw_int(0xFFFFFFFF), {{k::SQUAWK_ONES_DOWN, 0}}, 0x7007},
+        {"altimeter held at nan", t::ALTIMETER_SETTING, 1013.25, raw_float(NAN), {{k::ALTIMETER_UP, 0}}, 1014},
+        {"altimeter held at infinity", t::ALTIMETER_SETTING, 1000, raw_float(INFINITY), {{k::ALTIMETER_DOWN, 0}}, 999},
+        {"audio toggle held on", t::NAV1_AUDIO, 1, raw_float(0), {{k::NAV1_AUDIO_TOGGLE, 0}}, 0},
+    };
+    for (const HeldCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Simulation sim;
+        sim.set(c.token, c.kept);
+        sim.hold(c.token, c.held);
+        for (KeyEvent e : c.events) sim.perform(e);
+        const VAR_VALUE seen = sim.value(c.token);
+        EXPECT_EQ(std::memcmp(&seen, &c.held, sizeof seen), 0) << "the gauges still read the held value";
+        sim.release(c.token);
+        EXPECT_EQ(sim.number(c.token), c.after);
+    }
 }

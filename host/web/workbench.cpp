@@ -65,7 +65,11 @@ std::string utc_text(const SimClock& clock)
 
 } // namespace
 
-Workbench::Workbench(WorkbenchSetup setup) : setup_(std::move(setup))
+Workbench::Workbench(WorkbenchSetup setup)
+    : setup_(std::move(setup)),
+      version_base_(static_cast<uint64_t>(
+          std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch())
+              .count()))
 {
     ScriptOptions options;
     options.module_dirs = setup_.module_dirs;
@@ -170,12 +174,18 @@ void Workbench::frame_locked()
 
 void Workbench::publish_locked()
 {
+    // A gauge's elements change far more often than what it shows: a switched-off radio still counts its
+    // timers. Only a faceplate whose pixels differ from the last published one is a new picture, so that a
+    // page fetches a picture only when there is something new to see.
+    std::lock_guard draw_lock(draw_mutex_);
     for (const auto& g : panel_.gauges()) {
         Picture& p = pictures_[g->name()];
-        if (g->changes() != p.changes || p.version == 0) {
-            p.changes = g->changes();
-            p.version = panel_.frame_count();
-        }
+        if (g->changes() == p.changes && p.version != 0) continue;
+        p.changes = g->changes();
+        const draw::Image& face = p.compositor->update(g->elements());
+        if (face == p.shown && p.version != 0) continue;
+        p.shown = face;
+        p.version = version_base_ + panel_.frame_count();
     }
     ++published_;
 }
@@ -411,19 +421,18 @@ json Workbench::gauge_view(const std::string& gauge)
 std::string Workbench::picture_png(const std::string& gauge, int scale, uint64_t& version)
 {
     if (scale < 1 || scale > 4) throw WorkbenchError(400, "scale " + std::to_string(scale) + ": 1 to 4");
-    std::vector<ElementView> elements;
     Picture* picture = nullptr;
     {
         std::lock_guard lock(mutex_);
-        const Gauge& g = gauge_locked(gauge);
-        elements = g.elements();
+        gauge_locked(gauge);
         picture = &pictures_.at(gauge);
-        version = picture->version;
     }
+    // The picture as published, never the elements as they are now: a version always shows the same pixels.
     std::lock_guard draw_lock(draw_mutex_);
+    version = picture->version;
     auto& cached = picture->png[scale];
     if (cached.first == version && !cached.second.empty()) return cached.second;
-    const draw::Image& face = picture->compositor->update(elements);
+    const draw::Image& face = picture->shown;
     // A gauge placed at its faceplate's own size only needs its pixels repeated.
     const bool own_size = picture->width == face.width() && picture->height == face.height();
     cached = {version, draw::encode_png(own_size ? draw::scaled(face, scale)

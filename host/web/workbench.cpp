@@ -428,16 +428,23 @@ std::string Workbench::picture_png(const std::string& gauge, int scale, uint64_t
         picture = &pictures_.at(gauge);
     }
     // The picture as published, never the elements as they are now: a version always shows the same pixels.
-    std::lock_guard draw_lock(draw_mutex_);
-    version = picture->version;
-    auto& cached = picture->png[scale];
-    if (cached.first == version && !cached.second.empty()) return cached.second;
-    const draw::Image& face = picture->shown;
+    draw::Image face;
+    {
+        std::lock_guard draw_lock(draw_mutex_);
+        version = picture->version;
+        const auto& cached = picture->png[scale];
+        if (cached.first == version && !cached.second.empty()) return cached.second;
+        face = picture->shown;
+    }
+    // Encoded outside the lock, which the simulation's thread takes to publish each frame.
     // A gauge placed at its faceplate's own size only needs its pixels repeated.
     const bool own_size = picture->width == face.width() && picture->height == face.height();
-    cached = {version, draw::encode_png(own_size ? draw::scaled(face, scale)
-                                                 : draw::resized(face, picture->width * scale, picture->height * scale))};
-    return cached.second;
+    std::string png = draw::encode_png(own_size ? draw::scaled(face, scale)
+                                                : draw::resized(face, picture->width * scale, picture->height * scale));
+    std::lock_guard draw_lock(draw_mutex_);
+    auto& cached = picture->png[scale];
+    if (cached.first <= version) cached = {version, png};
+    return png;
 }
 
 std::string Workbench::trace_jsonl()

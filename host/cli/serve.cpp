@@ -4,9 +4,11 @@
 #include "web/server.h"
 #include "web/workbench.h"
 
+#include <algorithm>
 #include <csignal>
 #include <ostream>
 #include <pthread.h>
+#include <sys/resource.h>
 #include <stdexcept>
 #include <thread>
 
@@ -27,6 +29,16 @@ fs::path find_default(const fs::path& relative, const char* option)
     throw std::runtime_error("no " + relative.string() + " here: give " + option);
 }
 
+// Every open page holds a connection for its event stream and a few for pictures: a room full of pages
+// needs more open files than the usual soft limit of 1024, and may have as many as the hard limit allows.
+void allow_many_connections()
+{
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0) return;
+    files.rlim_cur = std::max(files.rlim_cur, std::min<rlim_t>(files.rlim_max, 16384));
+    setrlimit(RLIMIT_NOFILE, &files);
+}
+
 } // namespace
 
 int serve_command(const ServeOptions& options, std::ostream& out, std::ostream& err)
@@ -37,6 +49,7 @@ int serve_command(const ServeOptions& options, std::ostream& out, std::ostream& 
     sigaddset(&stop_signals, SIGINT);
     sigaddset(&stop_signals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stop_signals, nullptr);
+    allow_many_connections();
     try {
         web::WorkbenchSetup setup;
         const fs::path panel = options.panel.empty() ? find_default("panels/default/panel.cfg", "--panel") : options.panel;

@@ -1,131 +1,281 @@
 #include "server.h"
 
-#include "embedded_files.h"
+#include "event_streams.h"
+#include "local_only.h"
+#include "workbench_routes.h"
 
-#include <httplib.h>
-#include <sys/socket.h>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/thread_pool.hpp>
+#include <boost/asio/write.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/core/tcp_stream.hpp>
+#include <boost/beast/http.hpp>
 
-#include <cerrno>
-#include <cmath>
-#include <cstring>
-#include <functional>
+#include <array>
+#include <atomic>
+#include <optional>
 #include <stdexcept>
+#include <thread>
 
 namespace host::web {
 
 namespace {
 
-using nlohmann::json;
+namespace net = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using tcp = net::ip::tcp;
 
-// Each browser holds an event stream and a few connections for pictures: enough threads for a room full.
-constexpr std::size_t SERVER_THREADS = 96;
-constexpr int LISTEN_QUEUE = 1024;
-constexpr auto STREAM_WAIT = std::chrono::milliseconds(1000);
+// Connections waiting to be accepted: a page opening asks for a picture of every gauge at once, beside its
+// event stream, and a room full of pages opens at once.
+constexpr int LISTEN_QUEUE = 4096;
+// After a refusal whose body was left unread, what the client still sends is read and dropped for a
+// moment before the connection closes, so that it reads the refusal rather than a reset connection.
+constexpr auto LINGER_TIME = std::chrono::seconds(2);
+constexpr std::size_t LINGER_BYTES = 1 << 20;
+// A failed accept (out of file descriptors) is tried again after this, not at once in a loop.
+constexpr auto ACCEPT_RETRY = std::chrono::milliseconds(50);
 
-void send_json(httplib::Response& res, const json& body, int status = 200)
+const std::string STREAM_HEAD =
+    "HTTP/1.1 200 OK\r\nContent-Type: text/event-stream\r\nCache-Control: no-store\r\nConnection: close\r\n\r\n";
+
+// What every connection of a server shares.
+struct Shared {
+    Shared(Workbench& workbench, ServerLimits limits)
+        : limits(limits), routes(workbench_routes(workbench)), streams(workbench), workers(limits.workers)
+    {
+    }
+    ServerLimits limits;
+    Routes routes;
+    EventStreams streams;
+    net::thread_pool workers;
+    std::atomic<std::size_t> open{0};
+    int port = 0;
+};
+
+std::optional<std::string_view> header(const http::request<http::string_body>& req, http::field field)
 {
-    res.status = status;
-    res.set_header("Cache-Control", "no-store");
-    // A message may quote a request's bytes, which need not be UTF-8: they are replaced, never a reason for
-    // the answer itself to fail.
-    res.set_content(body.dump(-1, ' ', false, json::error_handler_t::replace), "application/json");
+    const auto it = req.find(field);
+    if (it == req.end()) return std::nullopt;
+    return std::string_view(it->value().data(), it->value().size());
 }
 
-void send_error(httplib::Response& res, int status, const std::string& message)
-{
-    send_json(res, json{{"error", message}}, status);
-}
-
-// A request body that must be a JSON object, read field by field with the field's name in every error.
-class Body {
+// One client's connection: its requests one after another, or, once it asks for /api/stream, that stream.
+class Connection : public Subscriber, public std::enable_shared_from_this<Connection> {
 public:
-    explicit Body(const std::string& text)
+    Connection(tcp::socket socket, Shared& shared) : stream_(std::move(socket)), shared_(shared) { ++shared_.open; }
+    ~Connection() override { --shared_.open; }
+
+    void start() { read_head(); }
+
+    // From the event streams' thread.
+    void send(Message message) override
     {
-        try {
-            value_ = json::parse(text.empty() ? std::string("{}") : text);
-        } catch (const json::parse_error& e) {
-            throw WorkbenchError(400, std::string("the body is not JSON: ") + e.what());
-        } catch (const json::out_of_range& e) {
-            // A number beyond any double, such as 1e600: the JSON reader refuses it while reading.
-            throw WorkbenchError(400, std::string("the body holds a number too large to read: ") + e.what());
-        }
-        if (!value_.is_object()) throw WorkbenchError(400, "the body is a JSON object");
-    }
-    bool has(const char* key) const { return value_.contains(key); }
-    double number(const char* key) const
-    {
-        const json& v = field(key);
-        if (!v.is_number()) throw WorkbenchError(400, std::string(key) + ": a number is wanted");
-        return v.get<double>();
-    }
-    int64_t integer(const char* key) const
-    {
-        const double d = number(key);
-        if (d != std::floor(d) || std::fabs(d) > 2147483647.0)
-            throw WorkbenchError(400, std::string(key) + ": a whole number is wanted");
-        return static_cast<int64_t>(d);
-    }
-    bool boolean(const char* key) const
-    {
-        const json& v = field(key);
-        if (!v.is_boolean()) throw WorkbenchError(400, std::string(key) + ": true or false is wanted");
-        return v.get<bool>();
-    }
-    std::string text(const char* key) const
-    {
-        const json& v = field(key);
-        if (!v.is_string()) throw WorkbenchError(400, std::string(key) + ": a string is wanted");
-        return v.get<std::string>();
+        net::post(stream_.get_executor(), [self = shared_from_this(), message] { self->write_event(message); });
     }
 
 private:
-    const json& field(const char* key) const
+    void read_head()
     {
-        auto it = value_.find(key);
-        if (it == value_.end()) throw WorkbenchError(400, std::string(key) + " is missing");
-        return *it;
+        parser_.emplace();
+        parser_->header_limit(static_cast<std::uint32_t>(shared_.limits.head_bytes));
+        parser_->body_limit(shared_.limits.body_bytes);
+        // The head and the body together must arrive within the request time.
+        stream_.expires_after(shared_.limits.request_time);
+        http::async_read_header(stream_, buffer_, *parser_,
+                                [self = shared_from_this()](beast::error_code ec, std::size_t) { self->on_head(ec); });
     }
-    json value_;
-};
 
-// Every API handler answers a refusal with its status and message, and anything unexpected with 500.
-using Handler = std::function<void(const httplib::Request&, httplib::Response&)>;
-Handler guarded(Handler handler)
-{
-    return [handler](const httplib::Request& req, httplib::Response& res) {
-        try {
-            handler(req, res);
-        } catch (const WorkbenchError& e) {
-            send_error(res, e.status(), e.what());
-        } catch (const std::exception& e) {
-            send_error(res, 500, e.what());
+    void on_head(beast::error_code ec)
+    {
+        if (ec) return on_read_error(ec);
+        const auto& req = parser_->get();
+        const std::string_view method(req.method_string().data(), req.method_string().size());
+        const RequestHeaders headers{method, header(req, http::field::host), header(req, http::field::origin),
+                                     header(req, http::field::content_type)};
+        if (const auto refusal = refusal_of(headers, shared_.port)) return refuse(refusal->status, refusal->message);
+        if (const auto length = parser_->content_length(); length && *length > shared_.limits.body_bytes)
+            return refuse(413, "a request's body is at most " + std::to_string(shared_.limits.body_bytes) +
+                                   " bytes; this one has " + std::to_string(*length));
+        if (parser_->is_done()) return on_body({});
+        http::async_read(stream_, buffer_, *parser_,
+                         [self = shared_from_this()](beast::error_code ec, std::size_t) { self->on_body(ec); });
+    }
+
+    void on_read_error(beast::error_code ec)
+    {
+        // A connection left idle, or whose request has not arrived whole in time, has been closed already.
+        if (ec == beast::error::timeout) return;
+        if (ec == http::error::header_limit)
+            return refuse(431, "a request's head is at most " + std::to_string(shared_.limits.head_bytes) + " bytes");
+        if (ec == http::error::body_limit) {
+            // Told by its length as soon as the head is read, or found while a chunked body arrives.
+            const auto length = parser_->content_length();
+            return refuse(413, "a request's body is at most " + std::to_string(shared_.limits.body_bytes) + " bytes" +
+                                   (length ? "; this one has " + std::to_string(*length) : std::string()));
         }
-    };
-}
-
-uint64_t param(const httplib::Request& req, const char* key)
-{
-    if (!req.has_param(key)) return 0;
-    try {
-        return std::stoull(req.get_param_value(key));
-    } catch (const std::exception&) {
-        throw WorkbenchError(400, std::string(key) + ": a whole number is wanted");
+        if (ec == http::error::end_of_stream || ec == net::error::eof || ec == net::error::connection_reset ||
+            ec == net::error::operation_aborted)
+            return close();
+        refuse(400, "not an HTTP request: " + ec.message());
     }
-}
+
+    void on_body(beast::error_code ec)
+    {
+        if (ec) return on_read_error(ec);
+        http::request<http::string_body> req = parser_->release();
+        keep_alive_ = req.keep_alive();
+        version_ = req.version();
+        std::string method(req.method_string());
+        std::string target(req.target());
+        // The answer is made on a worker: the Workbench's lock and the drawing of pictures never hold up
+        // the reading and writing of other connections.
+        net::post(shared_.workers, [self = shared_from_this(), method = std::move(method), target = std::move(target),
+                                    body = std::move(req.body())]() mutable {
+            Reply reply;
+            Message first;
+            try {
+                Request request = Request::from_target(std::move(method), target, std::move(body));
+                reply = self->shared_.routes.answer(request);
+                if (reply.stream) first = self->shared_.streams.open(self, *reply.stream);
+            } catch (const WorkbenchError& e) {
+                reply = Reply::error(e.status(), e.what());
+            } catch (const std::exception& e) {
+                reply = Reply::error(500, e.what());
+            }
+            net::post(self->stream_.get_executor(), [self, reply = std::move(reply), first]() mutable {
+                if (first)
+                    self->start_stream(first);
+                else
+                    self->answer(std::move(reply), self->keep_alive_);
+            });
+        });
+    }
+
+    void answer(Reply reply, bool keep_alive)
+    {
+        auto res = std::make_shared<http::response<http::string_body>>();
+        res->version(version_);
+        res->result(static_cast<unsigned>(reply.status));
+        if (!reply.content_type.empty()) res->set(http::field::content_type, reply.content_type);
+        for (const auto& [name, value] : reply.headers) res->set(name, value);
+        res->body() = std::move(reply.body);
+        res->keep_alive(keep_alive);
+        res->prepare_payload();
+        stream_.expires_after(shared_.limits.write_time);
+        http::async_write(stream_, *res, [self = shared_from_this(), res](beast::error_code ec, std::size_t) {
+            if (ec) return self->close();
+            if (res->keep_alive()) return self->read_head();
+            self->linger();
+        });
+    }
+
+    // Answers with the refusal and ends the connection, whatever of the request is still unread.
+    void refuse(int status, const std::string& message)
+    {
+        if (version_ == 0) version_ = parser_ && parser_->is_header_done() ? parser_->get().version() : 11;
+        answer(Reply::error(status, message), false);
+    }
+
+    void start_stream(const Message& first)
+    {
+        // Read on while streaming, only to learn at once when the page goes; the stream has no deadline of
+        // its own, each state written has one.
+        stream_.expires_never();
+        read_discarding();
+        write_event(std::make_shared<const std::string>(STREAM_HEAD + *first));
+    }
+
+    void write_event(const Message& message)
+    {
+        if (!stream_.socket().is_open()) return;
+        stream_.expires_after(shared_.limits.write_time);
+        net::async_write(stream_, net::buffer(*message), [self = shared_from_this(), message](beast::error_code ec, std::size_t) {
+            if (ec) return self->close();
+            self->shared_.streams.written(*self);
+        });
+    }
+
+    void read_discarding()
+    {
+        stream_.async_read_some(net::buffer(discard_), [self = shared_from_this()](beast::error_code ec, std::size_t) {
+            if (ec) return self->close();
+            self->read_discarding();
+        });
+    }
+
+    void linger()
+    {
+        beast::error_code ec;
+        stream_.socket().shutdown(tcp::socket::shutdown_send, ec);
+        lingered_ = 0;
+        stream_.expires_after(LINGER_TIME);
+        drain();
+    }
+
+    void drain()
+    {
+        stream_.async_read_some(net::buffer(discard_), [self = shared_from_this()](beast::error_code ec, std::size_t n) {
+            self->lingered_ += n;
+            if (ec || self->lingered_ >= LINGER_BYTES) return self->close();
+            self->drain();
+        });
+    }
+
+    void close() { stream_.close(); }
+
+    beast::tcp_stream stream_;
+    Shared& shared_;
+    beast::flat_buffer buffer_;
+    std::optional<http::request_parser<http::string_body>> parser_;
+    bool keep_alive_ = false;
+    unsigned version_ = 0;
+    std::array<char, 4096> discard_{};
+    std::size_t lingered_ = 0;
+};
 
 } // namespace
 
-Server::Server(Workbench& workbench) : workbench_(workbench), http_(std::make_unique<httplib::Server>())
-{
-    http_->new_task_queue = [] { return new httplib::ThreadPool(SERVER_THREADS); };
-    // Without SO_REUSEPORT, which would let a second server share the port unnoticed.
-    http_->set_socket_options([this](socket_t sock) {
-        int yes = 1;
-        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-        listening_ = sock;
-    });
-    routes();
-}
+struct Server::Impl {
+    Impl(Workbench& workbench, ServerLimits limits) : shared(workbench, limits) {}
+    ~Impl()
+    {
+        shared.workers.stop();
+        shared.workers.join();
+    }
+
+    void accept()
+    {
+        acceptor.async_accept([this](beast::error_code ec, tcp::socket socket) {
+            if (ec == net::error::operation_aborted) return;
+            if (ec) {
+                retry.expires_after(ACCEPT_RETRY);
+                retry.async_wait([this](beast::error_code wait) {
+                    if (!wait) accept();
+                });
+                return;
+            }
+            if (shared.open >= shared.limits.connections) {
+                // A room fuller than the server takes: the newest are turned away, the rest served.
+                socket.close(ec);
+            } else {
+                socket.set_option(tcp::no_delay(true), ec);
+                std::make_shared<Connection>(std::move(socket), shared)->start();
+            }
+            accept();
+        });
+    }
+
+    Shared shared;
+    net::io_context io{1};
+    tcp::acceptor acceptor{io};
+    net::steady_timer retry{io};
+};
+
+Server::Server(Workbench& workbench, ServerLimits limits) : impl_(std::make_unique<Impl>(workbench, limits)) {}
 
 Server::~Server()
 {
@@ -135,143 +285,40 @@ Server::~Server()
 int Server::bind(int port)
 {
     if (port < 0 || port > 65535) throw std::runtime_error("port " + std::to_string(port) + ": 0 to 65535");
-    if (port == 0) {
-        port = http_->bind_to_any_port(LOOPBACK);
-        if (port <= 0) throw std::runtime_error(std::string("cannot listen on ") + LOOPBACK);
-    } else if (!http_->bind_to_port(LOOPBACK, port)) {
-        throw std::runtime_error(std::string("cannot listen on ") + LOOPBACK + ":" + std::to_string(port) +
+    const tcp::endpoint endpoint(net::ip::make_address(LOOPBACK), static_cast<unsigned short>(port));
+    const std::string where = std::string(LOOPBACK) + ":" + std::to_string(port);
+    beast::error_code ec;
+    tcp::acceptor& acceptor = impl_->acceptor;
+    acceptor.open(endpoint.protocol(), ec);
+    // Without SO_REUSEPORT, which would let a second server share the port unnoticed.
+    if (!ec) acceptor.set_option(tcp::acceptor::reuse_address(true), ec);
+    if (!ec) acceptor.bind(endpoint, ec);
+    if (ec == net::error::address_in_use)
+        throw std::runtime_error("cannot listen on " + where +
                                  ": the port is taken (another program listens there); choose another with --port");
+    if (!ec) acceptor.listen(LISTEN_QUEUE, ec);
+    if (ec) {
+        acceptor.close();
+        throw std::runtime_error("cannot listen on " + where + ": " + ec.message());
     }
-    // The HTTP library listens with a queue of 5 connections waiting to be accepted. A page opening asks
-    // for a picture of every gauge at once, beside its event stream; with more than 5 connections
-    // arriving while the accepting thread waits for a processor, the kernel drops the rest, and those
-    // requests fail after a second with the connection ended. Listening again on the same socket only
-    // widens its queue (to the system's limit).
-    if (listening_ >= 0 && ::listen(listening_, LISTEN_QUEUE) != 0)
-        throw std::runtime_error(std::string("cannot listen on ") + LOOPBACK + ":" + std::to_string(port) + ": " +
-                                 std::strerror(errno));
-    return port;
+    impl_->shared.port = acceptor.local_endpoint().port();
+    return impl_->shared.port;
 }
 
 void Server::run()
 {
-    http_->listen_after_bind();
+    if (!impl_->acceptor.is_open()) return;
+    impl_->accept();
+    std::thread streams([this] { impl_->shared.streams.run(); });
+    impl_->io.run();
+    impl_->shared.streams.stop();
+    streams.join();
 }
 
 void Server::stop()
 {
-    *stopping_ = true;
-    if (http_) http_->stop();
-}
-
-void Server::routes()
-{
-    Workbench& wb = workbench_;
-    httplib::Server& s = *http_;
-
-    s.Get("/api/panel", guarded([&wb](auto&, auto& res) { send_json(res, wb.panel_description()); }));
-    s.Get("/api/flight", guarded([&wb](auto&, auto& res) { send_json(res, wb.flight_description()); }));
-    s.Get("/api/flights", guarded([&wb](auto&, auto& res) { send_json(res, wb.flights()); }));
-    s.Get("/api/panels", guarded([&wb](auto&, auto& res) { send_json(res, wb.panels()); }));
-    s.Get("/api/state", guarded([&wb](const httplib::Request& req, auto& res) {
-        send_json(res, wb.state(param(req, "sounds_after"), param(req, "log_after")));
-    }));
-    s.Get("/api/trace.jsonl", guarded([&wb](auto&, httplib::Response& res) {
-        res.set_header("Content-Disposition", "attachment; filename=\"workbench.jsonl\"");
-        res.set_header("Cache-Control", "no-store");
-        res.set_content(wb.trace_jsonl(), "application/x-ndjson");
-    }));
-    s.Get(R"(/api/gauges/([^/]+))", guarded([&wb](const httplib::Request& req, auto& res) {
-        send_json(res, wb.gauge_view(req.matches[1]));
-    }));
-    s.Get(R"(/api/gauges/([^/]+)/picture\.png)", guarded([&wb](const httplib::Request& req, httplib::Response& res) {
-        const uint64_t scale = req.has_param("scale") ? param(req, "scale") : 1;
-        uint64_t version = 0;
-        std::string png = wb.picture_png(req.matches[1], static_cast<int>(std::min<uint64_t>(scale, 1000)), version);
-        res.set_header("X-Picture-Version", std::to_string(version));
-        // A picture is asked for with its version in the query, so that each version may be kept.
-        res.set_header("Cache-Control", req.has_param("v") ? "max-age=60" : "no-store");
-        res.set_content(std::move(png), "image/png");
-    }));
-
-    // One state a published frame. Each stream remembers which sounds and log lines it has sent.
-    auto stopping = stopping_;
-    s.Get("/api/stream", [&wb, stopping](const httplib::Request& req, httplib::Response& res) {
-        struct Cursor {
-            uint64_t published = 0, sounds = 0, log = 0;
-        };
-        auto cursor = std::make_shared<Cursor>();
-        try {
-            cursor->sounds = param(req, "sounds_after");
-            cursor->log = param(req, "log_after");
-        } catch (const WorkbenchError& e) {
-            send_error(res, e.status(), e.what());
-            return;
-        }
-        res.set_header("Cache-Control", "no-store");
-        res.set_chunked_content_provider("text/event-stream", [&wb, cursor, stopping](size_t, httplib::DataSink& sink) {
-            const uint64_t now = wb.wait_for_publish(cursor->published, STREAM_WAIT);
-            if (*stopping) return false;
-            if (now == cursor->published) {
-                // Nothing new (the simulation stands still): a comment keeps the connection alive.
-                return sink.write(": idle\n\n", 8);
-            }
-            cursor->published = now;
-            const json state = wb.state(cursor->sounds, cursor->log);
-            cursor->sounds = state["sound_seq"].get<uint64_t>();
-            cursor->log = state["log_seq"].get<uint64_t>();
-            const std::string message = "data: " + state.dump() + "\n\n";
-            return sink.write(message.data(), message.size());
-        });
-    });
-
-    s.Post("/api/click", guarded([&wb](const httplib::Request& req, auto& res) {
-        const Body body(req.body);
-        const ClickResult r = body.has("gauge")
-                                  ? wb.click_gauge(body.text("gauge"), body.number("x"), body.number("y"))
-                                  : wb.click_window(static_cast<int>(body.integer("window")), body.number("x"),
-                                                    body.number("y"));
-        send_json(res, json{{"gauge", r.gauge}, {"hotspot", r.hotspot}, {"x", r.x}, {"y", r.y}, {"frame", r.frame}});
-    }));
-    // A command answers {"ok": true} once done; a body it cannot take answers 400 before anything changes.
-    const auto command = [&s](const char* path, auto action) {
-        s.Post(path, guarded([action](const httplib::Request& req, auto& res) {
-            action(Body(req.body));
-            send_json(res, json{{"ok", true}});
-        }));
-    };
-    command("/api/pause", [&wb](const Body& body) { wb.pause(body.boolean("paused")); });
-    command("/api/speed", [&wb](const Body& body) { wb.set_speed(static_cast<int>(body.integer("speed"))); });
-    command("/api/power", [&wb](const Body& body) { wb.set_power(body.boolean("on")); });
-    command("/api/power-failure", [&wb](const Body& body) { wb.fail_power(body.number("seconds")); });
-    command("/api/restart", [&wb](const Body&) { wb.restart(); });
-    command("/api/flight", [&wb](const Body& body) { wb.choose_flight(body.text("name")); });
-    command("/api/jump", [&wb](const Body& body) { wb.jump(body.number("nm")); });
-    command("/api/time-jump", [&wb](const Body& body) { wb.time_jump(body.number("minutes")); });
-    command("/api/panel", [&wb](const Body& body) { wb.choose_panel(body.text("name")); });
-    command("/api/tokens", [&wb](const Body& body) {
-        wb.edit_token(static_cast<int32_t>(body.integer("token")), body.number("value"));
-    });
-    command("/api/tokens/release",
-            [&wb](const Body& body) { wb.release_token(static_cast<int32_t>(body.integer("token"))); });
-    s.Post(R"(/api/.*)", [](const httplib::Request& req, httplib::Response& res) {
-        send_error(res, 404, "no such request: POST " + req.path);
-    });
-
-    // The page's own files, by whole name; nothing is ever read from a folder.
-    s.Get(R"(/.*)", [](const httplib::Request& req, httplib::Response& res) {
-        if (req.path.rfind("/api/", 0) == 0) {
-            send_error(res, 404, "no such request: GET " + req.path);
-            return;
-        }
-        const EmbeddedFile* file = find_embedded_file(req.path == "/" ? "/index.html" : req.path);
-        if (!file) {
-            res.status = 404;
-            res.set_content("not found\n", "text/plain");
-            return;
-        }
-        res.set_content(std::string(file->bytes()), content_type(file->name));
-    });
+    impl_->shared.streams.stop();
+    impl_->io.stop();
 }
 
 } // namespace host::web

@@ -1,39 +1,38 @@
-// The workbench's HTTP server: the page's own files and the JSON API over one Workbench, on the loopback
-// address only.
+// The workbench's HTTP server: the page's own files and the JSON API over one Workbench (workbench_routes.h),
+// on the loopback address only.
 //
-//   GET  /                         the page (and its other files: /app.js, /style.css, /sound/*.wav)
-//   GET  /api/panel                windows, gauges at their places and sizes, hotspots with their cursors
-//   GET  /api/flight               route, navaids and the aircraft's track so far
-//   GET  /api/flights              the flights to choose from
-//   GET  /api/state                the live state (?sounds_after=N&log_after=N)
-//   GET  /api/stream               the same state as server-sent events, once a published frame
-//   GET  /api/gauges/NAME/picture.png?scale=N     the gauge as drawn now
-//   GET  /api/trace.jsonl          the frames that logged something, as `run --trace` writes them
-//   POST /api/click                {"window":W,"x":X,"y":Y} in panel pixels, or {"gauge":G,"x":X,"y":Y}
-//   POST /api/pause {"paused":B}   /api/speed {"speed":1|4|16}   /api/power {"on":B}
-//   POST /api/power-failure {"seconds":S}   /api/restart {}   /api/flight {"name":N}   /api/jump {"nm":D}
-//   POST /api/tokens {"token":T,"value":V}
-//
-// A bad request is answered with a 4xx status and {"error": "..."}.
+// One thread does all the reading and writing, event-driven (Boost.Beast over Boost.Asio): an open page's
+// event stream, an idle connection or a client sending a byte a second costs a socket and a few kilobytes,
+// never a thread. A request read whole goes to a few worker threads, which ask the Workbench and draw
+// pictures, so that a slow answer never holds up the reading of others.
 #pragma once
 
+#include "routes.h"
 #include "workbench.h"
 
-#include <atomic>
+#include <chrono>
+#include <cstddef>
 #include <memory>
-#include <string>
-
-namespace httplib {
-class Server;
-}
 
 namespace host::web {
 
 constexpr const char* LOOPBACK = "127.0.0.1";
 
+struct ServerLimits {
+    // A request's head and body must arrive within this, from the moment the server waits for it: an idle
+    // connection ends then too, and a client sending a byte a second is cut off.
+    std::chrono::milliseconds request_time{10000};
+    // An answer, or one state of an event stream, must be taken by the client within this.
+    std::chrono::milliseconds write_time{15000};
+    std::size_t body_bytes = 64 * 1024;     // larger: 413, before any of it is read
+    std::size_t head_bytes = 16 * 1024;     // larger: 431
+    std::size_t connections = 4000;         // more open at once: the newest are closed at once
+    int workers = 4;
+};
+
 class Server {
 public:
-    explicit Server(Workbench& workbench);
+    explicit Server(Workbench& workbench, ServerLimits limits = {});
     ~Server();
 
     // Listens on 127.0.0.1:port (0: a free port); returns the port. Throws std::runtime_error saying so
@@ -41,18 +40,12 @@ public:
     int bind(int port);
     // Serves until stop(); returns at once if bind() has not succeeded.
     void run();
+    // From any thread.
     void stop();
 
 private:
-    void routes();
-
-    Workbench& workbench_;
-    std::unique_ptr<httplib::Server> http_;
-    // The listening socket, as the server made it (-1 before bind()): its queue of connections not yet
-    // accepted is widened once it listens.
-    int listening_ = -1;
-    // Set by stop(): the event streams end, so that the server's threads can be joined.
-    std::shared_ptr<std::atomic<bool>> stopping_ = std::make_shared<std::atomic<bool>>(false);
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
 };
 
 } // namespace host::web

@@ -66,7 +66,11 @@ std::string utc_text(const SimClock& clock)
 
 } // namespace
 
-Workbench::Workbench(WorkbenchSetup setup) : setup_(std::move(setup))
+Workbench::Workbench(WorkbenchSetup setup)
+    : setup_(std::move(setup)),
+      version_base_(static_cast<uint64_t>(
+          std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch())
+              .count()))
 {
     ScriptOptions options;
     options.module_dirs = setup_.module_dirs;
@@ -178,12 +182,18 @@ void Workbench::frame_locked()
 
 void Workbench::publish_locked()
 {
+    // A gauge's elements change far more often than what it shows: a switched-off radio still counts its
+    // timers. Only a faceplate whose pixels differ from the last published one is a new picture, so that a
+    // page fetches a picture only when there is something new to see.
+    std::lock_guard draw_lock(draw_mutex_);
     for (const auto& g : panel_.gauges()) {
         Picture& p = pictures_[g->name()];
-        if (g->changes() != p.changes || p.version == 0) {
-            p.changes = g->changes();
-            p.version = panel_.frame_count();
-        }
+        if (g->changes() == p.changes && p.version != 0) continue;
+        p.changes = g->changes();
+        const draw::Image& face = p.compositor->update(g->elements());
+        if (face == p.shown && p.version != 0) continue;
+        p.shown = face;
+        p.version = version_base_ + panel_.frame_count();
     }
     ++published_;
 }
@@ -421,25 +431,37 @@ json Workbench::gauge_view(const std::string& gauge)
 std::string Workbench::picture_png(const std::string& gauge, int scale, uint64_t& version)
 {
     if (scale < 1 || scale > 4) throw WorkbenchError(400, "scale " + std::to_string(scale) + ": 1 to 4");
-    std::vector<ElementView> elements;
-    Picture* picture = nullptr;
-    // Taken first and held throughout: another panel replaces the pictures under both locks.
-    std::lock_guard draw_lock(draw_mutex_);
+    // The picture as published, never the elements as they are now: a version always shows the same pixels.
+    draw::Image face;
+    int width = 0, height = 0;
+    uint64_t epoch = 0;
     {
         std::lock_guard lock(mutex_);
-        const Gauge& g = gauge_locked(gauge);
-        elements = g.elements();
-        picture = &pictures_.at(gauge);
-        version = picture->version;
+        gauge_locked(gauge);
+        const Picture& picture = pictures_.at(gauge);
+        std::lock_guard draw_lock(draw_mutex_);
+        version = picture.version;
+        if (auto cached = picture.png.find(scale);
+            cached != picture.png.end() && cached->second.first == version && !cached->second.second.empty())
+            return cached->second.second;
+        face = picture.shown;
+        width = picture.width;
+        height = picture.height;
+        epoch = panel_epoch_;
     }
-    auto& cached = picture->png[scale];
-    if (cached.first == version && !cached.second.empty()) return cached.second;
-    const draw::Image& face = picture->compositor->update(elements);
+    // Encoded outside the locks, which the simulation's thread takes to publish each frame.
     // A gauge placed at its faceplate's own size only needs its pixels repeated.
-    const bool own_size = picture->width == face.width() && picture->height == face.height();
-    cached = {version, draw::encode_png(own_size ? draw::scaled(face, scale)
-                                                 : draw::resized(face, picture->width * scale, picture->height * scale))};
-    return cached.second;
+    const bool own_size = width == face.width() && height == face.height();
+    std::string png = draw::encode_png(own_size ? draw::scaled(face, scale)
+                                                : draw::resized(face, width * scale, height * scale));
+    // Kept for the next page that asks, unless another panel has replaced the pictures meanwhile.
+    std::lock_guard lock(mutex_);
+    if (auto picture = pictures_.find(gauge); picture != pictures_.end() && panel_epoch_ == epoch) {
+        std::lock_guard draw_lock(draw_mutex_);
+        auto& cached = picture->second.png[scale];
+        if (cached.first <= version) cached = {version, png};
+    }
+    return png;
 }
 
 std::string Workbench::trace_jsonl()
@@ -608,8 +630,9 @@ void Workbench::choose_panel(const std::string& name)
     } catch (const std::exception& e) {
         throw WorkbenchError(422, e.what());
     }
-    // No picture is drawn while the gauges change under it.
-    std::scoped_lock lock(draw_mutex_, mutex_);
+    // No picture is composed while the gauges change under it: pictures are composed under this lock only
+    // (a page's PNG is encoded from a copy of the published picture).
+    std::lock_guard lock(mutex_);
     try {
         load_panel_locked(config);
     } catch (const std::exception& e) {

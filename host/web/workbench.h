@@ -131,9 +131,12 @@ private:
         std::unique_ptr<draw::Compositor> compositor;
         int face_width = 0, face_height = 0;       // the faceplate, as its background bitmap is
         int width = 0, height = 0;                 // as the panel places it
-        uint64_t changes = 0;      // the gauge's count of changes when the version was taken
+        uint64_t changes = 0;      // the gauge's count of changes when its picture was last drawn
+        // The faceplate as last published, and its version: a new version only when the pixels differ.
+        // Written under both locks, read under either.
+        draw::Image shown;
         uint64_t version = 0;
-        std::map<int, std::pair<uint64_t, std::string>> png;   // by scale: version and PNG
+        std::map<int, std::pair<uint64_t, std::string>> png;   // by scale: version and PNG, under draw_mutex_
     };
 
     void run();
@@ -164,7 +167,7 @@ private:
     std::thread thread_;
 
     std::map<std::string, Picture> pictures_;
-    std::mutex draw_mutex_;       // the compositors and the fonts, used outside the panel's lock
+    std::mutex draw_mutex_;       // the pictures' PNGs and faces; always taken inside mutex_
     draw::Fonts fonts_;
 
     std::size_t events_seen_ = 0, sounds_seen_ = 0;
@@ -187,6 +190,11 @@ private:
     std::vector<std::array<double, 2>> trail_;   // lat, lon every few seconds of flight
     double last_trail_s_ = -1e9;
     uint64_t flight_epoch_ = 1;                  // a new flight, a restart or a jump: the map starts anew
+    // Picture versions are this plus the frame a picture was first shown at: the microseconds since 1970
+    // when the workbench started, so that no two runs of the server give one version to different pixels
+    // (a run's frames stay far behind the clock), and a page reloaded after a restart never shows a
+    // picture the browser kept from the run before.
+    const uint64_t version_base_;
 };
 
 } // namespace host::web

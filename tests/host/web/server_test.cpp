@@ -1,8 +1,10 @@
 // The workbench server over HTTP on loopback, with the two COM radios and the default flight: what a browser
 // may send, right and wrong. The simulation does not run by itself here: each test advances it by whole frames.
 #include "web/server.h"
+#include "raw_http.h"
 #include "sim/tokens.h"
 #include "two_radios_setup.h"
+#include "web/utf8.h"
 #include "web/workbench.h"
 
 #include <gtest/gtest.h>
@@ -195,6 +197,15 @@ TEST_F(ServerTest, APictureChangesVersionWhenTheGaugeShowsSomethingNew)
     EXPECT_EQ(dark.substr(1, 3), "PNG");
     workbench.advance(5);
     EXPECT_EQ(picture("?scale=2").first, v1) << "nothing changed on the faceplate";
+    // Switched off, the radio's standby frequency changes behind a blank display: its elements change,
+    // its pixels do not, and so its version stays.
+    const json hidden = workbench.gauge_view(COM1)["elements"];
+    post("/api/tokens", R"({"token": 617, "value": 6250})", 200);
+    workbench.advance(2);
+    ASSERT_NE(workbench.gauge_view(COM1)["elements"], hidden) << "the hidden text changed";
+    EXPECT_EQ(picture("?scale=2").first, v1);
+    EXPECT_EQ(state()["gauges"][COM1].get<uint64_t>(), std::stoull(v1));
+    post("/api/tokens/release", R"({"token": 617})", 200);
     post("/api/click", R"({"gauge": "COM1_Corvane_QT3", "x": 50, "y": 70})", 200);
     workbench.advance(1);
     const auto [v2, lit] = picture("?scale=2");
@@ -202,6 +213,63 @@ TEST_F(ServerTest, APictureChangesVersionWhenTheGaugeShowsSomethingNew)
     EXPECT_NE(lit, dark);
     EXPECT_EQ(state()["gauges"][COM1].get<uint64_t>(), std::stoull(v2));
     EXPECT_GT(picture("?scale=2").second.size(), picture("").second.size()) << "twice the pixels at scale 2";
+}
+
+// A page reloaded after the server restarted asks for pictures by version; the browser may have kept the
+// last run's picture of that address.
+TEST_F(ServerTest, PictureVersionsAreNeverThoseOfAnotherRun)
+{
+    const uint64_t first = state()["gauges"][COM1].get<uint64_t>();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    host::web::Workbench restarted{two_radios_setup()};
+    const uint64_t second = restarted.state(0, 0)["gauges"][COM1].get<uint64_t>();
+    EXPECT_NE(second, first);
+    EXPECT_GT(second, first + 1000) << "a run's versions lie beyond any frame of the runs before";
+}
+
+TEST_F(ServerTest, QueryNumbersAreReadStrictlyAndEveryRefusalIsJson)
+{
+    struct Case {
+        const char* method;
+        const char* path;
+        int status;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"GET", "/api/state?sounds_after=-1", 400, "sounds_after: a whole number"},
+        {"GET", "/api/state?sounds_after=%2B1", 400, "sounds_after: a whole number"},
+        {"GET", "/api/state?log_after=1e3", 400, "log_after: a whole number"},
+        {"GET", "/api/state?log_after=18446744073709551616", 400, "log_after: a whole number"},
+        {"GET", "/api/state?log_after=", 400, "log_after: a whole number"},
+        {"GET", "/api/state?log_after=0x10", 400, "log_after: a whole number"},
+        {"GET", "/api/stream?sounds_after=junk", 400, "sounds_after: a whole number"},
+        {"GET", "/api/gauges/COM1_Corvane_QT3/picture.png?scale=1e3", 400, "scale: a whole number"},
+        {"GET", "/api/gauges/COM1_Corvane_QT3/picture.png?scale=2.0", 400, "scale: a whole number"},
+        {"GET", "/api/gauges/COM1_Corvane_QT3/picture.png?scale=99999999999", 400, "scale: a whole number"},
+        {"GET", "/api/gauges/COM1_Corvane_QT3/picture.png?scale=2&v=abc", 400, "v: a whole number"},
+        {"GET", "/api/state?log_after=%zz", 400, "two hexadecimal digits"},
+        {"POST", "/api", 404, "no such request: POST /api"},
+        {"POST", "/", 404, "no such request: POST /"},
+        {"GET", "/api/nothing", 404, "no such request: GET /api/nothing"},
+        {"GET", "/nothing.html", 404, "no such file"},
+        {"DELETE", "/api/state", 405, "GET and POST"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.method) + " " + c.path);
+        httplib::Request req;
+        req.method = c.method;
+        req.path = c.path;
+        if (req.method == "POST") req.set_header("Content-Type", "application/json");
+        auto res = client.send(req);
+        ASSERT_TRUE(res);
+        EXPECT_EQ(res->status, c.status);
+        EXPECT_EQ(res->get_header_value("Content-Type"), "application/json");
+        const json body = json::parse(res->body, nullptr, false);
+        EXPECT_NE(error(body).find(c.message), std::string::npos) << res->body;
+    }
+    // The largest numbers still read.
+    get("/api/state?sounds_after=18446744073709551615&log_after=0");
+    EXPECT_EQ(client.Get("/api/gauges/COM1_Corvane_QT3/picture.png?scale=4&v=7")->status, 200);
 }
 
 TEST_F(ServerTest, OnlyThePagesOwnFilesAreServed)
@@ -349,6 +417,79 @@ TEST_F(ServerTest, AnEditedTokenIsHeldUntilReleasedWhileTheSimulationChangesUnde
     EXPECT_NE(after, before) << "the channel step made while held shows on release";
 }
 
+// The first message of an event stream, as the page reads it.
+std::string first_event(int port)
+{
+    RawConnection stream(port);
+    stream.send("GET /api/stream HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) + "\r\n\r\n");
+    std::string received;
+    char buffer[65536];
+    pollfd p{stream.fd(), POLLIN, 0};
+    while (received.find("\n\n", received.find("data: ")) == std::string::npos && ::poll(&p, 1, 5000) > 0) {
+        const ssize_t got = ::recv(stream.fd(), buffer, sizeof buffer, 0);
+        if (got <= 0) break;
+        received.append(buffer, static_cast<std::size_t>(got));
+    }
+    const std::size_t data = received.find("data: ");
+    if (data == std::string::npos) return received;
+    return received.substr(data + 6, received.find("\n\n", data) - data - 6);
+}
+
+// File names are whatever bytes the file system holds: a flight named in Latin-1 is shown with the bytes
+// that are not UTF-8 replaced, in every answer and in the event stream.
+TEST(ServerText, AFlightWhoseNameIsNotUtf8IsShownWithItsBytesReplaced)
+{
+    const std::filesystem::path dir = std::filesystem::path(testing::TempDir()) / "flights_latin1";
+    std::filesystem::create_directories(dir);
+    const std::filesystem::path flight = dir / "K\xF6ln-\xFF.toml";
+    std::filesystem::copy_file(std::filesystem::path(SOURCE_DIR) / "flights/default.toml", flight,
+                               std::filesystem::copy_options::overwrite_existing);
+    host::web::WorkbenchSetup setup = two_radios_setup();
+    setup.setup = host::read_setup({}, std::filesystem::path(SOURCE_DIR) / "tests/host/web/two_radios.cfg", flight);
+    setup.flights_dir = dir;
+    host::web::Workbench workbench(std::move(setup));
+    host::web::Server server(workbench);
+    const int port = server.bind(0);
+    std::thread serving([&] { server.run(); });
+    workbench.advance(1);
+
+    const std::string event = first_event(port);
+    EXPECT_EQ(host::web::valid_utf8(event), event);
+    EXPECT_EQ(json::parse(event, nullptr, false).value("flight", std::string()), "K\xEF\xBF\xBDln-\xEF\xBF\xBD") << event.substr(0, 200);
+    httplib::Client client(host::web::LOOPBACK, port);
+    for (const char* path : {"/api/state", "/api/flights", "/api/flight", "/api/trace.jsonl"}) {
+        auto res = client.Get(path);
+        ASSERT_TRUE(res) << path;
+        EXPECT_EQ(res->status, 200) << path;
+        EXPECT_EQ(host::web::valid_utf8(res->body), res->body) << path;
+    }
+    EXPECT_EQ(json::parse(client.Get("/api/flights")->body)["current"], "K\xEF\xBF\xBDln-\xEF\xBF\xBD");
+    server.stop();
+    serving.join();
+    std::filesystem::remove_all(dir);
+}
+
+TEST(ServerText, InvalidBytesAreReplacedAndCutTextKeepsWholeCharacters)
+{
+    using host::web::valid_utf8;
+    struct Case {
+        std::string in, out;
+    };
+    const Case cases[] = {
+        {"plain", "plain"},
+        {"\xC3\xB6", "\xC3\xB6"},                          // one character of two bytes
+        {"\xF6", "\xEF\xBF\xBD"},                             // Latin-1
+        {"\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD"},            // an overlong '/'
+        {"\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"}, // a surrogate
+        {"\xF4\x90\x80\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"}, // beyond U+10FFFF
+        {"a\xE2\x82", "a\xEF\xBF\xBD\xEF\xBF\xBD"},           // cut mid-character
+    };
+    for (const Case& c : cases) EXPECT_EQ(valid_utf8(c.in), c.out) << c.in;
+    EXPECT_EQ(host::web::cut_short("ab\xC3\xB6" "cd", 3), "ab...");
+    EXPECT_EQ(host::web::cut_short("ab\xC3\xB6" "cd", 4), "ab\xC3\xB6...");
+    EXPECT_EQ(host::web::cut_short("short", 5), "short");
+}
+
 // A page opening asks for every gauge's picture at once, beside its event stream. Connections that arrive
 // before the server gets to accept them must wait their turn, not be dropped: here 64 requests are sent
 // before the server accepts anything, and every one is answered.
@@ -372,7 +513,8 @@ TEST(ServerConnections, ManyArrivingAtOnceAreAllAnswered)
     }
     // Every handshake has come as far as it can before anything is accepted.
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    const std::string request = "GET /api/state HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n";
+    const std::string request =
+        "GET /api/state HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) + "\r\nConnection: close\r\n\r\n";
     for (const int s : sockets) ::send(s, request.data(), request.size(), MSG_NOSIGNAL);
 
     std::thread serving([&] { server.run(); });

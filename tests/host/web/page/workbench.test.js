@@ -396,3 +396,43 @@ test("the map zooms, follows the aircraft, keeps its labels apart and inside, an
   await page.locator("#map").screenshot({ path: path.join(process.env.SCREENSHOT_DIR || path.join(__dirname, "screenshots"), "map-zoomed.png") });
   await page.close();
 });
+
+// A page of another site, open in the same browser, tries to drive the workbench: a form-like POST (sent
+// without asking first), a JSON POST (asked first) and the event stream. None of them reaches it.
+test("another site's page cannot drive or read the workbench", async () => {
+  const http = require("node:http");
+  const target = host.base;
+  const foreign = http.createServer((req, res) => {
+    res.writeHead(200, { "Content-Type": "text/html" });
+    res.end(`<!doctype html><script>
+      window.tried = (async () => {
+        const results = [];
+        const attempt = async (what, promise) => { try { await promise; results.push(what + ": sent"); } catch (e) { results.push(what + ": failed"); } };
+        await attempt("form", fetch("${target}/api/pause", { method: "POST", mode: "no-cors",
+          headers: { "Content-Type": "text/plain" }, body: JSON.stringify({ paused: true }) }));
+        await attempt("json", fetch("${target}/api/pause", { method: "POST",
+          headers: { "Content-Type": "application/json" }, body: JSON.stringify({ paused: true }) }));
+        await attempt("state", fetch("${target}/api/state").then((r) => r.json()));
+        return results;
+      })();
+    </script>`);
+  });
+  await new Promise((resolve) => foreign.listen(0, "127.0.0.1", resolve));
+  const page = await browser.browser.newPage();
+  const answers = [];
+  page.on("response", (r) => { if (r.url().startsWith(target)) answers.push(`${r.request().method()} ${new URL(r.url()).pathname} ${r.status()}`); });
+  try {
+    await page.goto(`http://127.0.0.1:${foreign.address().port}/`);
+    const results = await page.evaluate(() => window.tried);
+    assert.deepEqual(results.slice(1), ["json: failed", "state: failed"], "the page could read an answer");
+    // The form-like POST reached the server and was refused for its origin; the JSON one never got past
+    // its preflight question.
+    assert.ok(answers.includes("POST /api/pause 403"), answers.join(", "));
+    assert.ok(!answers.some((a) => a.startsWith("POST /api/pause 2")), answers.join(", "));
+    const { body } = await h.api(host, "GET", "/api/state");
+    assert.equal(body.paused, false, "the simulation was not paused");
+  } finally {
+    await page.close();
+    foreign.close();
+  }
+});

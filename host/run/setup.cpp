@@ -1,5 +1,7 @@
 #include "setup.h"
 
+#include "switch_on.h"
+
 #include "panel/panel.h"
 
 namespace host {
@@ -17,7 +19,10 @@ PanelSetup read_setup(const std::filesystem::path& script, const std::filesystem
 int start_setup(Panel& panel, const PanelSetup& setup, const ScriptOptions& options)
 {
     if (setup.config) load_panel(panel, *setup.config, options.module_dirs);
-    if (setup.flight) panel.sim().load_flight(*setup.flight);
+    if (setup.flight) {
+        panel.sim().load_flight(*setup.flight);
+        if (setup.flight->radios_on) switch_on_radios(panel);
+    }
     return setup.script.empty() ? 0 : run_script(setup.script, panel, options);
 }
 

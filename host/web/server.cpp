@@ -175,6 +175,10 @@ void Server::routes()
     s.Get("/api/state", guarded([&wb](const httplib::Request& req, auto& res) {
         send_json(res, wb.state(param(req, "sounds_after"), param(req, "log_after")));
     }));
+    s.Get("/api/log", guarded([&wb](const httplib::Request& req, auto& res) {
+        LogFilter filter{req.get_param_value("gauge"), req.get_param_value("kind")};
+        send_json(res, wb.log(param(req, "after"), filter));
+    }));
     s.Get("/api/trace.jsonl", guarded([&wb](auto&, httplib::Response& res) {
         res.set_header("Content-Disposition", "attachment; filename=\"workbench.jsonl\"");
         res.set_header("Cache-Control", "no-store");
@@ -242,6 +246,7 @@ void Server::routes()
     command("/api/pause", [&wb](const Body& body) { wb.pause(body.boolean("paused")); });
     command("/api/speed", [&wb](const Body& body) { wb.set_speed(static_cast<int>(body.integer("speed"))); });
     command("/api/power", [&wb](const Body& body) { wb.set_power(body.boolean("on")); });
+    command("/api/power-up", [&wb](const Body&) { wb.power_up_all(); });
     command("/api/power-failure", [&wb](const Body& body) { wb.fail_power(body.number("seconds")); });
     command("/api/restart", [&wb](const Body&) { wb.restart(); });
     command("/api/flight", [&wb](const Body& body) { wb.choose_flight(body.text("name")); });
@@ -251,6 +256,13 @@ void Server::routes()
     });
     command("/api/tokens/release",
             [&wb](const Body& body) { wb.release_token(static_cast<int32_t>(body.integer("token"))); });
+    command("/api/record/start", [&wb](const Body&) { wb.start_recording(); });
+    // The recorded script, as `panelhost run` reads it (the gauges' texts in their own character set).
+    s.Post("/api/record/finish", guarded([&wb](const httplib::Request&, httplib::Response& res) {
+        res.set_header("Content-Disposition", "attachment; filename=\"workbench.script\"");
+        res.set_header("Cache-Control", "no-store");
+        res.set_content(wb.finish_recording(), "text/plain; charset=windows-1252");
+    }));
     s.Post(R"(/api/.*)", [](const httplib::Request& req, httplib::Response& res) {
         send_error(res, 404, "no such request: POST " + req.path);
     });

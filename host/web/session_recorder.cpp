@@ -38,6 +38,7 @@ void SessionRecorder::start(const std::filesystem::path& panel_cfg, const std::f
 {
     active_ = true;
     frame_ = setup_frames;
+    pending_ = 0;
     script_ = "# Recorded in the workbench: what was clicked and held, frame by frame, and what the gauges\n"
               "# showed at the end. `panelhost run` on this file replays it.\n";
     // `modules` puts each folder first: the first given ends up searched first.
@@ -53,15 +54,23 @@ void SessionRecorder::start(const std::filesystem::path& panel_cfg, const std::f
 
 void SessionRecorder::at(uint64_t frame)
 {
-    if (frame > frame_) script_ += "tick " + std::to_string(frame - frame_) + "\n";
+    if (frame > frame_) pending_ += frame - frame_;
     frame_ = std::max(frame_, frame);
+}
+
+void SessionRecorder::write(const std::string& line)
+{
+    if (pending_) script_ += "tick " + std::to_string(pending_) + "\n";
+    pending_ = 0;
+    script_ += line;
+    script_ += '\n';
 }
 
 void SessionRecorder::click(uint64_t frame, const std::string& gauge, const std::string& hotspot_name, int hotspot)
 {
     if (!active_ || hotspot <= 0) return;
     at(frame);
-    script_ += "click " + gauge + " hotspot " + hotspot_word(hotspot_name, hotspot) + "\n";
+    write("click " + gauge + " hotspot " + hotspot_word(hotspot_name, hotspot));
 }
 
 void SessionRecorder::hold(uint64_t frame, int32_t token, const VAR_VALUE& raw, bool integer)
@@ -71,29 +80,29 @@ void SessionRecorder::hold(uint64_t frame, int32_t token, const VAR_VALUE& raw, 
     char value[64];
     if (integer) std::snprintf(value, sizeof value, "0x%X", static_cast<unsigned>(raw.i));
     else std::snprintf(value, sizeof value, "%.17g", raw.f);
-    script_ += "hold " + std::to_string(token) + " " + value + "\n";
+    write("hold " + std::to_string(token) + " " + value);
 }
 
 void SessionRecorder::release(uint64_t frame, int32_t token)
 {
     if (!active_) return;
     at(frame);
-    script_ += "release " + std::to_string(token) + "\n";
+    write("release " + std::to_string(token));
 }
 
 void SessionRecorder::power(uint64_t frame, bool on)
 {
     if (!active_) return;
     at(frame);
-    script_ += "set " + std::to_string(token::BUS_POWER) + (on ? " 1" : " 0") + "   # the avionics bus\n";
+    write("set " + std::to_string(token::BUS_POWER) + (on ? " 1" : " 0") + "   # the avionics bus");
 }
 
 void SessionRecorder::flight(uint64_t frame, const std::filesystem::path& flight, bool switch_on, uint64_t after)
 {
     if (!active_) return;
     at(frame);
-    script_ += "flight " + quoted(flight) + "\n";
-    if (switch_on) script_ += "switch on\n";
+    write("flight " + quoted(flight));
+    if (switch_on) write("switch on");
     frame_ = std::max(frame_, after);
 }
 
@@ -101,7 +110,7 @@ void SessionRecorder::switched_on(uint64_t frame, uint64_t after)
 {
     if (!active_) return;
     at(frame);
-    script_ += "switch on\n";
+    write("switch on");
     frame_ = std::max(frame_, after);
 }
 
@@ -109,7 +118,7 @@ std::string SessionRecorder::finish(uint64_t frame, const Panel& panel)
 {
     if (!active_) return {};
     at(frame);
-    script_ += "# What the gauges show at the end.\n";
+    write("# What the gauges show at the end.");
     for (const auto& g : panel.gauges())
         for (const ElementView& e : g->elements()) {
             if (e.kind != ElementKind::String || e.hidden) continue;

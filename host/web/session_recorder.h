@@ -40,10 +40,13 @@ public:
     std::string finish(uint64_t frame, const Panel& panel);
 
 private:
+    // The frames run up to `frame`, written as one tick before the next line.
     void at(uint64_t frame);
+    void write(const std::string& line);
 
     bool active_ = false;
     uint64_t frame_ = 0;     // the frames the script has run so far
+    uint64_t pending_ = 0;   // of which not written yet
     std::string script_;
 };
 

@@ -93,10 +93,7 @@ void Workbench::open_locked()
 
     ScriptOptions options;
     options.module_dirs = setup_.module_dirs;
-    PanelSetup setup = setup_.setup;
-    // The flight chosen last, as it starts.
-    if (setup.flight && !flight_path_.empty()) setup.flight = read_flight(flight_path_);
-    start_setup(*panel_, setup, options);
+    start_setup(*panel_, setup_.setup, options);
     setup_frames_ = panel_->frame_count();
     // Every gauge drawn once, so that each has a faceplate to show and a size to be placed at.
     panel_->frame();
@@ -208,7 +205,7 @@ void Workbench::log_locked()
 {
     const Simulation& sim = panel_->sim();
     // Time since the flight started, which a restart or another flight starts again.
-    const double t = sim.aircraft() ? sim.clock().flight_seconds() : sim.seconds();
+    const double t = sim.aircraft() ? sim.flight_seconds() : sim.seconds();
     const uint64_t frame = panel_->frame_count();
     bool logged = frame == 1;
     auto add = [&](std::string kind, std::string gauge, std::string what, std::string name, int64_t value) {
@@ -349,6 +346,7 @@ json Workbench::state(uint64_t sounds_after, uint64_t log_after)
     s["frame"] = panel_->frame_count();
     s["published"] = published_;
     s["time_s"] = sim.seconds();
+    s["flight_time_s"] = sim.aircraft() ? sim.flight_seconds() : sim.seconds();
     s["utc"] = utc_text(sim.clock());
     s["paused"] = paused_;
     s["speed"] = speed_;
@@ -610,6 +608,8 @@ void Workbench::choose_flight(const std::string& name)
     start_flight_locked(flight);
     flight_path_ = file;
     flight_name_ = name;
+    // Opening the panel afresh (to record) starts the flight chosen last.
+    setup_.setup.flight = std::move(flight);
 }
 
 void Workbench::jump(double nm)

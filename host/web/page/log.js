@@ -34,8 +34,8 @@ class EventLogView {
         row = this.body.insertRow(0);
         for (let i = 0; i < 7; i++) row.insertCell();
         row.className = e.kind;
-        row.dataset.kind = e.kind;
-        row.dataset.gauge = e.gauge;
+        row.dataset.logKind = e.kind;
+        row.dataset.logGauge = e.gauge;
         this.lines.set(e.seq, row);
         this.noteGauge(e.gauge);
         this.show(row);
@@ -64,7 +64,7 @@ class EventLogView {
 
   show(row) {
     const gauge = this.gaugeChoice.value, kind = this.kindChoice.value;
-    row.hidden = (gauge !== "" && row.dataset.gauge !== gauge) || (kind !== "" && row.dataset.kind !== kind);
+    row.hidden = (gauge !== "" && row.dataset.logGauge !== gauge) || (kind !== "" && row.dataset.logKind !== kind);
   }
 
   refilter() {

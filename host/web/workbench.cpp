@@ -434,6 +434,9 @@ std::string Workbench::picture_png(const std::string& gauge, int scale, uint64_t
     if (scale < 1 || scale > 4) throw WorkbenchError(400, "scale " + std::to_string(scale) + ": 1 to 4");
     std::vector<ElementView> elements;
     Picture* picture = nullptr;
+    // The drawing lock first, and held throughout: the pictures stay while it is held, even when the panel
+    // is opened afresh meanwhile (which takes it too).
+    std::lock_guard draw_lock(draw_mutex_);
     {
         std::lock_guard lock(mutex_);
         const Gauge& g = gauge_locked(gauge);
@@ -441,7 +444,6 @@ std::string Workbench::picture_png(const std::string& gauge, int scale, uint64_t
         picture = &pictures_.at(gauge);
         version = picture->version;
     }
-    std::lock_guard draw_lock(draw_mutex_);
     auto& cached = picture->png[scale];
     if (cached.first == version && !cached.second.empty()) return cached.second;
     const draw::Image& face = picture->compositor->update(elements);
@@ -650,6 +652,8 @@ void Workbench::release_token(int32_t token)
 
 void Workbench::start_recording()
 {
+    // The pictures and their compositors go with the panel: not while one is drawn.
+    std::lock_guard draw_lock(draw_mutex_);
     std::lock_guard lock(mutex_);
     if (!setup_.setup.config) throw WorkbenchError(422, "a script records a panel: this workbench has no panel.cfg");
     // The script starts from the panel's first frame: so does the panel.

@@ -159,7 +159,7 @@ private:
     std::thread thread_;
 
     std::map<std::string, Picture> pictures_;
-    std::mutex draw_mutex_;       // the compositors and the fonts, used outside the panel's lock
+    std::mutex draw_mutex_;       // the compositors and the fonts; taken before the panel's lock, never after
     draw::Fonts fonts_;
 
     std::size_t events_seen_ = 0, sounds_seen_ = 0;

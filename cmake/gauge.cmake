@@ -25,8 +25,12 @@ endif()
 # by their plain names, and takes the names from FOLDER/numbering.h.
 # A build whose faceplate leaves elements out lists the names it leaves out of its chain and hotspot table
 # after WITHOUT (the ones after them move up).
+# SWITCH_ON lists what a pilot clicks to switch the gauge on, by hotspot name, with `tick` where a frame
+# must pass first (a key that only works once the gauge is powered): the host clicks it where a flight
+# starts with its radios on, and for the workbench's "power up all". Each click must leave the gauge in
+# the same state however often it is made, since the gauge may be on already.
 function(add_gauge name family)
-    cmake_parse_arguments(GAUGE "" "PANEL" "WITHOUT" ${ARGN})
+    cmake_parse_arguments(GAUGE "" "PANEL" "WITHOUT;SWITCH_ON" ${ARGN})
     # The numbering header, in the family's folder or in the panel's.
     set(GAUGE_FACEPLATE numbering.h)
     set(panel_dir "")
@@ -36,12 +40,8 @@ function(add_gauge name family)
     endif()
     add_gauge_module(${name} ${PROJECT_SOURCE_DIR}/instruments/${family}/${family}.cpp ${panel_dir}
         ${PROJECT_SOURCE_DIR}/instruments/${family} ${PROJECT_SOURCE_DIR}/builds)
-    if(GAUGE_WITHOUT)
-        gauge_faceplate_names(${name} ${PROJECT_SOURCE_DIR}/instruments/${family}/${GAUGE_FACEPLATE}
-            WITHOUT ${GAUGE_WITHOUT})
-    else()
-        gauge_faceplate_names(${name} ${PROJECT_SOURCE_DIR}/instruments/${family}/${GAUGE_FACEPLATE})
-    endif()
+    gauge_faceplate_names(${name} ${PROJECT_SOURCE_DIR}/instruments/${family}/${GAUGE_FACEPLATE}
+        WITHOUT ${GAUGE_WITHOUT} SWITCH_ON ${GAUGE_SWITCH_ON})
     set_property(GLOBAL APPEND PROPERTY GAUGE_DELIVERABLES ${name})
 endfunction()
 

@@ -9,20 +9,24 @@
 # order, to build/generated/gauge_names.inc, which the host compiles in; editing a faceplate header
 # configures again.
 #
-#   gauge_faceplate_names(GAUGE HEADER [WITHOUT NAME...])
+#   gauge_faceplate_names(GAUGE HEADER [WITHOUT NAME...] [SWITCH_ON HOTSPOT|tick...])
 #
 # WITHOUT names elements and hotspots of the enums that this gauge does not have (a build without the COM
 # section of its family): they are left out, and the names after them take the numbers they free.
+# SWITCH_ON is how a pilot switches the gauge on (add_gauge): hotspot names, each one the gauge has, and
+# `tick` for a frame between two clicks.
 
 function(gauge_faceplate_names gauge header)
     if(NOT EXISTS ${header})
         message(FATAL_ERROR "${gauge}: ${header} is missing: it numbers the gauge's elements and hotspots "
                             "(enum Element and enum Hotspot, see cmake/gauge_names.cmake)")
     endif()
-    cmake_parse_arguments(FACEPLATE "" "" "WITHOUT" ${ARGN})
+    cmake_parse_arguments(FACEPLATE "" "" "WITHOUT;SWITCH_ON" ${ARGN})
     string(TOLOWER "${FACEPLATE_WITHOUT}" without)
     string(REPLACE ";" "," without "${without}")
-    set_property(GLOBAL APPEND PROPERTY GAUGE_FACEPLATE_NAMES "${gauge}=${header}|${without}")
+    string(TOLOWER "${FACEPLATE_SWITCH_ON}" switch_on)
+    string(REPLACE ";" "," switch_on "${switch_on}")
+    set_property(GLOBAL APPEND PROPERTY GAUGE_FACEPLATE_NAMES "${gauge}=${header}|${without}|${switch_on}")
     set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${header})
 endfunction()
 
@@ -68,10 +72,11 @@ function(_gauge_write_names)
     set(text "// The element and hotspot names of every gauge, from the enums of its faceplate header.\n")
     string(APPEND text "// Written by the build (cmake/gauge_names.cmake); do not edit.\n")
     foreach(entry IN LISTS entries)
-        string(REGEX MATCH "^([^=]+)=([^|]*)[|](.*)$" _ "${entry}")
+        string(REGEX MATCH "^([^=]+)=([^|]*)[|]([^|]*)[|](.*)$" _ "${entry}")
         set(gauge ${CMAKE_MATCH_1})
         set(header ${CMAKE_MATCH_2})
         string(REPLACE "," ";" without "${CMAKE_MATCH_3}")
+        string(REPLACE "," ";" switch_on "${CMAKE_MATCH_4}")
         _gauge_enum_names(${header} Element elements)
         _gauge_enum_names(${header} Hotspot hotspots)
         foreach(absent IN LISTS without)
@@ -86,7 +91,16 @@ function(_gauge_write_names)
         if(hotspots)
             set(hotspot_list "\"${hotspot_list}\"")
         endif()
-        string(APPEND text "{\"${gauge}\", {{\"${element_list}\"}, {${hotspot_list}}}},\n")
+        foreach(step IN LISTS switch_on)
+            if(NOT step STREQUAL "tick" AND NOT step IN_LIST hotspots)
+                message(FATAL_ERROR "${gauge}: SWITCH_ON ${step}: ${header} names no such hotspot")
+            endif()
+        endforeach()
+        list(JOIN switch_on "\", \"" switch_on_list)
+        if(switch_on)
+            set(switch_on_list "\"${switch_on_list}\"")
+        endif()
+        string(APPEND text "{\"${gauge}\", {{\"${element_list}\"}, {${hotspot_list}}, {${switch_on_list}}}},\n")
     endforeach()
     file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/generated/gauge_names.inc CONTENT "${text}" @ONLY)
 endfunction()

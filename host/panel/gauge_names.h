@@ -12,6 +12,8 @@ namespace host {
 struct FaceplateNames {
     std::vector<std::string> elements;   // elements[0] names element 1, the background
     std::vector<std::string> hotspots;   // hotspots[0] names hotspot 1
+    // What a pilot clicks to switch the gauge on: hotspot names, and "tick" where a frame passes first.
+    std::vector<std::string> switch_on;
 };
 
 // The names of a gauge the build knows, or null.

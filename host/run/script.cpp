@@ -1,6 +1,7 @@
 #include "script.h"
 
 #include "number_text.h"
+#include "switch_on.h"
 #include "trace.h"
 #include "files/input_file.h"
 #include "module/module_search.h"
@@ -297,6 +298,12 @@ void parse_tick(const Line& l, ScriptCommand& c)
                format_duration(LONGEST_DURATION_S) + " of simulated time)");
 }
 
+void parse_switch(const Line& l, ScriptCommand& c)
+{
+    if (l.size() != 2 || l[1] != "on") l.fail("usage: switch on");
+    c.op = ScriptOp::SwitchOn;
+}
+
 void parse_wait(const Line& l, ScriptCommand& c)
 {
     c.op = ScriptOp::Tick;
@@ -458,6 +465,7 @@ constexpr CommandWord COMMANDS[] = {
     {"release", parse_release},
     {"tick", parse_tick},
     {"wait", parse_wait},
+    {"switch", parse_switch},
     {"click", parse_click},
     {"publish", parse_publish},
     {"expect", parse_expect},
@@ -546,6 +554,7 @@ private:
         case ScriptOp::Hold: panel_.sim().hold(c.token, c.raw); break;
         case ScriptOp::Release: panel_.sim().release(c.token); break;
         case ScriptOp::Tick: frames(static_cast<uint64_t>(c.number)); break;
+        case ScriptOp::SwitchOn: switch_on_radios(panel_, [this] { frames(1); }); break;
         case ScriptOp::ClickHotspot: panel_.click(panel_.gauge(c.gauge), static_cast<int>(c.number)); break;
         // A click beside every hotspot does nothing, as on the real panel.
         case ScriptOp::ClickAt:

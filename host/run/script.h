@@ -31,7 +31,7 @@ public:
 
 enum class ScriptOp {
     Modules, Load, Panel, Flight, Unload, Kill, Install, Service, Print,
-    Set, Hold, Release, Tick, ClickHotspot, ClickAt,
+    Set, Hold, Release, Tick, SwitchOn, ClickHotspot, ClickAt,
     ExpectEvents, ExpectSounds, ExpectVar, ExpectToken,
     ExpectText, ExpectHidden, ExpectFrame, ExpectDisplacement, ExpectCalls, Publish,
 };

@@ -1,5 +1,7 @@
 #include "setup.h"
 
+#include "switch_on.h"
+
 #include "panel/panel.h"
 
 namespace host {
@@ -19,7 +21,10 @@ int start_setup(Panel& panel, const PanelSetup& setup, const ScriptOptions& opti
     // The gauges' calls are recorded from their install on when the script checks them.
     if (checks_calls(setup.script)) panel.record_calls(true);
     if (setup.config) load_panel(panel, *setup.config, options.module_dirs);
-    if (setup.flight) panel.sim().load_flight(*setup.flight);
+    if (setup.flight) {
+        panel.sim().load_flight(*setup.flight);
+        if (setup.flight->radios_on) switch_on_radios(panel);
+    }
     return setup.script.empty() ? 0 : run_script(setup.script, panel, options);
 }
 

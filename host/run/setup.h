@@ -24,7 +24,7 @@ struct PanelSetup {
 PanelSetup read_setup(const std::filesystem::path& script, const std::filesystem::path& panel_cfg,
                       const std::filesystem::path& flight);
 
-// Loads the panel's gauges, starts the flight, then runs the script. Returns the number of failed
+// Loads the panel's gauges, starts the flight (switching the radios on if it says so), then runs the script. Returns the number of failed
 // expectations; throws as run_script does.
 int start_setup(Panel& panel, const PanelSetup& setup, const ScriptOptions& options);
 

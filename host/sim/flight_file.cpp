@@ -204,6 +204,7 @@ void read_flight_table(TableReader& r, Flight& f)
     f.descent_fpm = r.number("descent_fpm", 100.0, 6000.0);
     f.terrain_ft = r.number("terrain_elevation_ft", -1500.0, 15000.0, 0.0);
     f.avionics_power = r.boolean("avionics_power", true);
+    f.radios_on = r.boolean("radios_on", false);
     f.variation_deg = r.number("variation_deg", -180.0, 180.0, 0.0);
     r.finish();
 }

@@ -100,6 +100,9 @@ struct Flight {
     double variation_deg = 0.0;
     Wind wind;
     bool avionics_power = true;
+    // The pilot switches every radio of the panel on at the start, as each gauge's build says it is done
+    // (power knobs, the transponder's mode, the audio selector): the host clicks those hotspots.
+    bool radios_on = false;
     RadioSetup radios;
     std::vector<Waypoint> route;
     std::vector<Navaid> navaids;

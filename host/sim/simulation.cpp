@@ -235,7 +235,7 @@ void Simulation::load_flight(const Flight& flight)
 
 void Simulation::run_timed_events()
 {
-    const double now = static_cast<double>(clock_.ticks() - flight_start_tick_) / TICKS_PER_SECOND;
+    const double now = flight_seconds();
     for (; next_event_ < flight_->events.size() && flight_->events[next_event_].at_s <= now; ++next_event_) {
         const TimedEvent& e = flight_->events[next_event_];
         switch (e.kind) {

@@ -66,6 +66,11 @@ public:
     void tick();
     uint64_t ticks() const { return clock_.ticks(); }
     double seconds() const { return clock_.simulation_seconds(); }
+    // Seconds flown since the current flight started (or started again); jumps of the clock do not count.
+    double flight_seconds() const
+    {
+        return static_cast<double>(clock_.ticks() - flight_start_tick_) / TICKS_PER_SECOND;
+    }
     const SimClock& clock() const { return clock_; }
 
     bool com_monitor() const { return com_monitor_; }

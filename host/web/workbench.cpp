@@ -4,10 +4,12 @@
 #include "draw/png_file.h"
 #include "module/bitmap_source.h"
 #include "panel/panel_config.h"
+#include "run/switch_on.h"
 #include "sim/audio_model.h"
 #include "sim/flight_file.h"
 #include "sim/geo.h"
 #include "sim/radio_range.h"
+#include "sim/simulation_names.h"
 #include "sim/tokens.h"
 
 #include <algorithm>
@@ -72,16 +74,35 @@ Workbench::Workbench(WorkbenchSetup setup)
           std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch())
               .count()))
 {
-    ScriptOptions options;
-    options.module_dirs = setup_.module_dirs;
-    start_setup(panel_, setup_.setup, options);
     if (setup_.setup.flight) {
         flight_path_ = setup_.setup.flight->file;
         flight_name_ = flight_path_.stem().string();
     }
     if (setup_.setup.config) panel_name_ = setup_.setup.config->file.parent_path().filename().string();
+    open_locked();
+}
+
+void Workbench::open_locked()
+{
+    // The gauges of the panel before go first: their modules unload, so that the new ones load afresh.
+    if (panel_) version_base_ += panel_->frame_count() + 1;
+    pictures_.clear();
+    panel_.reset();
+    panel_ = std::make_unique<Panel>();
+    events_seen_ = sounds_seen_ = 0;
+    vars_seen_.clear();
+    trace_.clear();
+    recorder_ = TraceRecorder(TraceRecorder::Listing::changes);
+    trail_.clear();
+    last_trail_s_ = -1e9;
+    log_.new_flight();
+
+    ScriptOptions options;
+    options.module_dirs = setup_.module_dirs;
+    start_setup(*panel_, setup_.setup, options);
+    setup_frames_ = panel_->frame_count();
     // Every gauge drawn once, so that each has a faceplate to show and a size to be placed at.
-    panel_.frame();
+    panel_->frame();
     build_pictures_locked();
     log_locked();
     publish_locked();
@@ -90,7 +111,8 @@ Workbench::Workbench(WorkbenchSetup setup)
 void Workbench::build_pictures_locked()
 {
     pictures_.clear();
-    for (const auto& g : panel_.gauges()) {
+    ++pictures_built_;
+    for (const auto& g : panel_->gauges()) {
         Picture& p = pictures_[g->name()];
         p.bitmaps = module_bitmaps(g->module());
         p.compositor = std::make_unique<draw::Compositor>(g->name(), *p.bitmaps, fonts_);
@@ -99,7 +121,7 @@ void Workbench::build_pictures_locked()
         p.face_height = face.height();
         p.width = face.width();
         p.height = face.height();
-        if (const GaugePlacement* at = panel_.placement(g->name())) {
+        if (const GaugePlacement* at = panel_->placement(g->name())) {
             const draw::PlacedSize size = draw::placed_size(*at, face.width(), face.height());
             p.width = size.width;
             p.height = size.height;
@@ -163,10 +185,10 @@ void Workbench::advance(uint64_t frames)
 
 void Workbench::frame_locked()
 {
-    panel_.frame();
+    panel_->frame();
     log_locked();
-    if (const Aircraft* a = panel_.sim().aircraft()) {
-        const double t = panel_.sim().clock().flight_seconds();
+    if (const Aircraft* a = panel_->sim().aircraft()) {
+        const double t = panel_->sim().clock().flight_seconds();
         if (t - last_trail_s_ >= TRAIL_EVERY_S) {
             last_trail_s_ = t;
             if (trail_.size() >= TRAIL_CAPACITY) {
@@ -186,50 +208,51 @@ void Workbench::publish_locked()
     // timers. Only a faceplate whose pixels differ from the last published one is a new picture, so that a
     // page fetches a picture only when there is something new to see.
     std::lock_guard draw_lock(draw_mutex_);
-    for (const auto& g : panel_.gauges()) {
+    for (const auto& g : panel_->gauges()) {
         Picture& p = pictures_[g->name()];
         if (g->changes() == p.changes && p.version != 0) continue;
         p.changes = g->changes();
         const draw::Image& face = p.compositor->update(g->elements());
         if (face == p.shown && p.version != 0) continue;
         p.shown = face;
-        p.version = version_base_ + panel_.frame_count();
+        p.version = version_base_ + panel_->frame_count();
     }
     ++published_;
 }
 
 void Workbench::log_locked()
 {
-    const double t = panel_.sim().seconds();
-    const uint64_t frame = panel_.frame_count();
+    const Simulation& sim = panel_->sim();
+    // Time since the flight started, which a restart or another flight starts again.
+    const double t = sim.aircraft() ? sim.flight_seconds() : sim.seconds();
+    const uint64_t frame = panel_->frame_count();
     bool logged = frame == 1;
-    auto add = [&](std::string kind, std::string gauge, std::string what, int64_t value) {
-        log_.push_back(LogEntry{++log_seq_, frame, t, std::move(kind), std::move(gauge), std::move(what), value});
-        if (log_.size() > LOG_CAPACITY) log_.pop_front();
+    auto add = [&](std::string kind, std::string gauge, std::string what, std::string name, int64_t value) {
+        log_.add(frame, t, std::move(kind), std::move(gauge), std::move(what), std::move(name), value);
         logged = true;
     };
-    events_seen_ = std::max(events_seen_, panel_.events().first());
-    sounds_seen_ = std::max(sounds_seen_, panel_.sounds().first());
-    for (; events_seen_ < panel_.events().size(); ++events_seen_) {
-        const LoggedEvent& e = panel_.events()[events_seen_];
-        add("event", std::string(e.gauge), std::to_string(e.event), e.value);
+    events_seen_ = std::max(events_seen_, panel_->events().first());
+    sounds_seen_ = std::max(sounds_seen_, panel_->sounds().first());
+    for (; events_seen_ < panel_->events().size(); ++events_seen_) {
+        const LoggedEvent& e = panel_->events()[events_seen_];
+        add("event", std::string(e.gauge), std::to_string(e.event), std::string(event_name(e.event)), e.value);
     }
-    for (; sounds_seen_ < panel_.sounds().size(); ++sounds_seen_) {
-        const LoggedSound& s = panel_.sounds()[sounds_seen_];
-        add("sound", std::string(s.gauge), std::string(s.file), 0);
+    for (; sounds_seen_ < panel_->sounds().size(); ++sounds_seen_) {
+        const LoggedSound& s = panel_->sounds()[sounds_seen_];
+        add("sound", std::string(s.gauge), std::string(s.file), "", 0);
         sounds_.push_back(Sound{++sound_seq_, std::string(s.gauge), std::string(s.file)});
         if (sounds_.size() > SOUND_CAPACITY) sounds_.pop_front();
     }
-    auto vars = panel_.named_vars().published();
+    auto vars = panel_->named_vars().published();
     if (vars != vars_seen_) {
         for (const auto& [name, value] : vars) {
             auto old = std::find_if(vars_seen_.begin(), vars_seen_.end(), [&name = name](auto& v) { return v.first == name; });
-            if (old == vars_seen_.end() || old->second != value) add("var", "", name, value);
+            if (old == vars_seen_.end() || old->second != value) add("var", "", name, "", value);
         }
         vars_seen_ = std::move(vars);
     }
     if (logged) {
-        const std::string& line = recorder_.write(panel_);
+        const std::string& line = recorder_.write(*panel_);
         trace_.push_back(TraceLine{line, recorder_.listed_every_element()});
         if (trace_.size() > TRACE_CAPACITY) trace_.pop_front();
     }
@@ -250,7 +273,7 @@ uint64_t Workbench::published() const
 
 Gauge& Workbench::gauge_locked(const std::string& name)
 {
-    Gauge* g = panel_.find(name);
+    Gauge* g = panel_->find(name);
     if (!g) throw WorkbenchError(404, "no gauge " + name + " on the panel");
     return *g;
 }
@@ -259,12 +282,12 @@ json Workbench::panel_description()
 {
     std::lock_guard lock(mutex_);
     json windows = json::array();
-    for (std::size_t w = 0; w < panel_.windows().size(); ++w) {
-        const PanelWindow& window = panel_.windows()[w];
+    for (std::size_t w = 0; w < panel_->windows().size(); ++w) {
+        const PanelWindow& window = panel_->windows()[w];
         json gauges = json::array();
         int width = 0, height = 0;
-        for (const auto& g : panel_.gauges()) {
-            const GaugePlacement* at = panel_.placement(g->name());
+        for (const auto& g : panel_->gauges()) {
+            const GaugePlacement* at = panel_->placement(g->name());
             if (!at || at->window != static_cast<int>(w)) continue;
             const Picture& p = pictures_.at(g->name());
             json hotspots = json::array();
@@ -300,7 +323,7 @@ json Workbench::panel_description()
 json Workbench::flight_description()
 {
     std::lock_guard lock(mutex_);
-    const Flight* f = panel_.sim().flight();
+    const Flight* f = panel_->sim().flight();
     if (!f) return json{{"name", nullptr}, {"route", json::array()}, {"navaids", json::array()}, {"trail", json::array()}};
     json route = json::array();
     double along_m = 0.0;
@@ -337,11 +360,12 @@ json Workbench::flight_description()
 json Workbench::state(uint64_t sounds_after, uint64_t log_after)
 {
     std::lock_guard lock(mutex_);
-    const Simulation& sim = panel_.sim();
+    const Simulation& sim = panel_->sim();
     json s;
-    s["frame"] = panel_.frame_count();
+    s["frame"] = panel_->frame_count();
     s["published"] = published_;
     s["time_s"] = sim.seconds();
+    s["flight_time_s"] = sim.aircraft() ? sim.flight_seconds() : sim.seconds();
     s["utc"] = utc_text(sim.clock());
     s["paused"] = paused_;
     s["speed"] = speed_;
@@ -368,9 +392,9 @@ json Workbench::state(uint64_t sounds_after, uint64_t log_after)
 
     json gauges = json::object();
     std::map<int32_t, std::vector<std::string>> readers;
-    for (const auto& g : panel_.gauges()) {
+    for (const auto& g : panel_->gauges()) {
         gauges[g->name()] = pictures_.at(g->name()).version;
-        for (int32_t t : panel_.tokens_read(*g)) readers[t].push_back(g->name());
+        for (int32_t t : panel_->tokens_read(*g)) readers[t].push_back(g->name());
     }
     s["gauges"] = std::move(gauges);
     json tokens = json::array();
@@ -379,11 +403,12 @@ json Workbench::state(uint64_t sounds_after, uint64_t log_after)
         const bool integer = token::is_integer(t);
         const VAR_VALUE v = sim.value(t);
         json value = integer ? json(v.i) : json(v.f);
-        tokens.push_back(json{{"token", t}, {"value", value}, {"integer", integer}, {"held", sim.held(t)}, {"read_by", names}});
+        tokens.push_back(json{{"token", t}, {"name", token_name(t)}, {"value", value}, {"integer", integer},
+                              {"held", sim.held(t)}, {"read_by", names}});
     }
     s["tokens"] = std::move(tokens);
     json vars = json::object();
-    for (const auto& [name, value] : panel_.named_vars().published()) vars[name] = value;
+    for (const auto& [name, value] : panel_->named_vars().published()) vars[name] = value;
     s["vars"] = std::move(vars);
 
     json sounds = json::array();
@@ -391,19 +416,16 @@ json Workbench::state(uint64_t sounds_after, uint64_t log_after)
         if (snd.seq > sounds_after) sounds.push_back(json{{"seq", snd.seq}, {"gauge", snd.gauge}, {"file", snd.file}});
     s["sounds"] = std::move(sounds);
     s["sound_seq"] = sound_seq_;
-    json log = json::array();
-    for (const LogEntry& e : log_)
-        if (e.seq > log_after)
-            log.push_back(json{{"seq", e.seq},
-                               {"frame", e.frame},
-                               {"time_s", e.time_s},
-                               {"kind", e.kind},
-                               {"gauge", e.gauge},
-                               {"what", e.what},
-                               {"value", e.value}});
-    s["log"] = std::move(log);
-    s["log_seq"] = log_seq_;
+    s["log"] = log_.after(log_after);
+    s["log_seq"] = log_.count();
+    s["recording"] = session_.active();
     return s;
+}
+
+json Workbench::log(uint64_t after, const LogFilter& filter)
+{
+    std::lock_guard lock(mutex_);
+    return json{{"log", log_.after(after, filter)}, {"log_seq", log_.count()}};
 }
 
 json Workbench::flights()
@@ -434,7 +456,7 @@ std::string Workbench::picture_png(const std::string& gauge, int scale, uint64_t
     // The picture as published, never the elements as they are now: a version always shows the same pixels.
     draw::Image face;
     int width = 0, height = 0;
-    uint64_t epoch = 0;
+    uint64_t built = 0;
     {
         std::lock_guard lock(mutex_);
         gauge_locked(gauge);
@@ -447,7 +469,7 @@ std::string Workbench::picture_png(const std::string& gauge, int scale, uint64_t
         face = picture.shown;
         width = picture.width;
         height = picture.height;
-        epoch = panel_epoch_;
+        built = pictures_built_;
     }
     // Encoded outside the locks, which the simulation's thread takes to publish each frame.
     // A gauge placed at its faceplate's own size only needs its pixels repeated.
@@ -456,7 +478,7 @@ std::string Workbench::picture_png(const std::string& gauge, int scale, uint64_t
                                                 : draw::resized(face, width * scale, height * scale));
     // Kept for the next page that asks, unless another panel has replaced the pictures meanwhile.
     std::lock_guard lock(mutex_);
-    if (auto picture = pictures_.find(gauge); picture != pictures_.end() && panel_epoch_ == epoch) {
+    if (auto picture = pictures_.find(gauge); picture != pictures_.end() && pictures_built_ == built) {
         std::lock_guard draw_lock(draw_mutex_);
         auto& cached = picture->second.png[scale];
         if (cached.first <= version) cached = {version, png};
@@ -488,8 +510,10 @@ ClickResult Workbench::click_locked(Gauge& gauge, double x, double y)
     r.gauge = gauge.name();
     r.x = static_cast<int>(x);
     r.y = static_cast<int>(y);
-    r.hotspot = panel_.click_at(gauge, r.x, r.y);
-    r.frame = panel_.frame_count();
+    r.hotspot = panel_->click_at(gauge, r.x, r.y);
+    r.frame = panel_->frame_count();
+    if (r.hotspot > 0)
+        session_.click(r.frame, r.gauge, gauge.hotspots()[static_cast<std::size_t>(r.hotspot) - 1].name, r.hotspot);
     return r;
 }
 
@@ -502,13 +526,13 @@ ClickResult Workbench::click_gauge(const std::string& gauge, double x, double y)
 ClickResult Workbench::click_window(int window, double x, double y)
 {
     std::lock_guard lock(mutex_);
-    if (window < 0 || window >= static_cast<int>(panel_.windows().size()))
+    if (window < 0 || window >= static_cast<int>(panel_->windows().size()))
         throw WorkbenchError(404, "the panel has no window " + std::to_string(window));
     if (std::isfinite(x) && std::isfinite(y)) {
         // The gauge drawn last lies on top.
-        const auto& gauges = panel_.gauges();
+        const auto& gauges = panel_->gauges();
         for (auto it = gauges.rbegin(); it != gauges.rend(); ++it) {
-            const GaugePlacement* at = panel_.placement((*it)->name());
+            const GaugePlacement* at = panel_->placement((*it)->name());
             if (!at || at->window != window) continue;
             const Picture& p = pictures_.at((*it)->name());
             if (x < at->x || y < at->y || x >= at->x + p.width || y >= at->y + p.height) continue;
@@ -516,14 +540,22 @@ ClickResult Workbench::click_window(int window, double x, double y)
         }
     }
     throw WorkbenchError(422, "no gauge at " + point_text(x, y) + " in window " +
-                                  panel_.windows()[window].section);
+                                  panel_->windows()[window].section);
 }
 
 void Workbench::pause(bool paused)
 {
     std::lock_guard lock(mutex_);
+    // A script runs every frame it counts: it cannot stand the simulation still.
+    if (paused) refuse_while_recording_locked("pause");
     paused_ = paused;
-    panel_.sim().freeze(paused);
+    panel_->sim().freeze(paused);
+}
+
+void Workbench::refuse_while_recording_locked(const char* what)
+{
+    if (session_.active())
+        throw WorkbenchError(422, std::string("a recorded script cannot ") + what + ": finish the recording first");
 }
 
 void Workbench::set_speed(int speed)
@@ -537,7 +569,24 @@ void Workbench::set_speed(int speed)
 void Workbench::set_power(bool on)
 {
     std::lock_guard lock(mutex_);
-    panel_.sim().set_avionics_power(on);
+    panel_->sim().set_avionics_power(on);
+    session_.power(panel_->frame_count(), on);
+}
+
+void Workbench::power_up_all()
+{
+    std::lock_guard lock(mutex_);
+    panel_->sim().set_avionics_power(true);
+    session_.power(panel_->frame_count(), true);
+    switch_on_locked();
+}
+
+void Workbench::switch_on_locked()
+{
+    const uint64_t before = panel_->frame_count();
+    // Between its steps the panel runs frames as it always does, logged and published.
+    switch_on_radios(*panel_, [this] { frame_locked(); });
+    session_.switched_on(before, panel_->frame_count());
 }
 
 void Workbench::fail_power(double seconds)
@@ -545,15 +594,20 @@ void Workbench::fail_power(double seconds)
     if (!std::isfinite(seconds) || seconds <= 0 || seconds > 3600)
         throw WorkbenchError(400, "a power failure lasts more than 0 and at most 3600 seconds");
     std::lock_guard lock(mutex_);
-    panel_.sim().fail_power(seconds);
+    refuse_while_recording_locked("fail the power for a while");
+    panel_->sim().fail_power(seconds);
 }
 
 void Workbench::start_flight_locked(const Flight& flight)
 {
-    panel_.sim().load_flight(flight);
+    panel_->sim().load_flight(flight);
     trail_.clear();
     last_trail_s_ = -1e9;
     ++flight_epoch_;
+    log_.new_flight();
+    const uint64_t before = panel_->frame_count();
+    if (flight.radios_on) switch_on_radios(*panel_, [this] { frame_locked(); });
+    session_.flight(before, flight.file, flight.radios_on, panel_->frame_count());
 }
 
 fs::path Workbench::flight_file(const std::string& name)
@@ -588,6 +642,8 @@ void Workbench::choose_flight(const std::string& name)
     start_flight_locked(flight);
     flight_path_ = file;
     flight_name_ = name;
+    // Opening the panel afresh (to record) starts the flight chosen last.
+    setup_.setup.flight = std::move(flight);
 }
 
 json Workbench::panels()
@@ -616,9 +672,9 @@ fs::path Workbench::panel_file(const std::string& name)
 void Workbench::load_panel_locked(const PanelConfig& config)
 {
     std::vector<std::string> names;
-    for (const auto& g : panel_.gauges()) names.push_back(g->name());
-    for (const auto& n : names) panel_.unload(n);
-    load_panel(panel_, config, setup_.module_dirs);
+    for (const auto& g : panel_->gauges()) names.push_back(g->name());
+    for (const auto& n : names) panel_->unload(n);
+    load_panel(*panel_, config, setup_.module_dirs);
 }
 
 void Workbench::choose_panel(const std::string& name)
@@ -664,9 +720,9 @@ void Workbench::time_jump(double minutes)
         std::lock_guard lock(mutex_);
         const auto frames = static_cast<uint64_t>(std::llround(minutes * 60.0 * TICKS_PER_SECOND));
         // Paused, the simulation stands only until the jump is over.
-        panel_.sim().freeze(false);
+        panel_->sim().freeze(false);
         for (uint64_t i = 0; i < frames; ++i) frame_locked();
-        panel_.sim().freeze(paused_);
+        panel_->sim().freeze(paused_);
         // The map takes the whole track flown meanwhile.
         ++flight_epoch_;
         publish_locked();
@@ -678,8 +734,9 @@ void Workbench::jump(double nm)
 {
     if (!std::isfinite(nm) || nm < 0) throw WorkbenchError(400, "a jump goes 0 or more nautical miles along the route");
     std::lock_guard lock(mutex_);
-    if (!panel_.sim().aircraft()) throw WorkbenchError(422, "no flight to jump along");
-    panel_.sim().jump_along_route(nm * geo::METRES_PER_NM);
+    if (!panel_->sim().aircraft()) throw WorkbenchError(422, "no flight to jump along");
+    refuse_while_recording_locked("jump along the route");
+    panel_->sim().jump_along_route(nm * geo::METRES_PER_NM);
     // The track breaks where the aircraft leapt.
     trail_.push_back({std::nan(""), std::nan("")});
     last_trail_s_ = -1e9;
@@ -689,7 +746,8 @@ void Workbench::jump(double nm)
 void Workbench::edit_token(int32_t token, double value)
 {
     VAR_VALUE raw{};
-    if (token::is_integer(token)) {
+    const bool integer = token::is_integer(token);
+    if (integer) {
         if (!std::isfinite(value) || value != std::floor(value) || value < INT32_MIN || value > UINT32_MAX)
             throw WorkbenchError(400, "token " + std::to_string(token) + " holds a 32-bit integer");
         raw.i = static_cast<int32_t>(static_cast<uint32_t>(static_cast<int64_t>(value)));
@@ -697,13 +755,42 @@ void Workbench::edit_token(int32_t token, double value)
         raw.f = value;
     }
     std::lock_guard lock(mutex_);
-    panel_.sim().hold(token, raw);
+    panel_->sim().hold(token, raw);
+    session_.hold(panel_->frame_count(), token, raw, integer);
 }
 
 void Workbench::release_token(int32_t token)
 {
     std::lock_guard lock(mutex_);
-    panel_.sim().release(token);
+    panel_->sim().release(token);
+    session_.release(panel_->frame_count(), token);
+}
+
+void Workbench::start_recording()
+{
+    // The pictures and their compositors go with the panel: they are composed under this lock only.
+    std::lock_guard lock(mutex_);
+    if (!setup_.setup.config) throw WorkbenchError(422, "a script records a panel: this workbench has no panel.cfg");
+    // The script starts from the panel's first frame: so does the panel.
+    paused_ = false;
+    open_locked();
+    ++flight_epoch_;
+    const bool switch_on = panel_->sim().flight() && panel_->sim().flight()->radios_on;
+    session_.start(setup_.setup.config->file, flight_path_, switch_on, setup_.module_dirs, setup_frames_,
+                   panel_->frame_count());
+}
+
+std::string Workbench::finish_recording()
+{
+    std::lock_guard lock(mutex_);
+    if (!session_.active()) throw WorkbenchError(422, "nothing is being recorded");
+    return session_.finish(panel_->frame_count(), *panel_);
+}
+
+bool Workbench::recording() const
+{
+    std::lock_guard lock(mutex_);
+    return session_.active();
 }
 
 } // namespace host::web

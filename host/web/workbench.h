@@ -3,6 +3,9 @@
 // changes goes through here, under one lock, between two frames.
 #pragma once
 
+#include "event_log.h"
+#include "session_recorder.h"
+
 #include "draw/compositor.h"
 #include "draw/fonts.h"
 #include "panel/panel.h"
@@ -53,17 +56,6 @@ struct ClickResult {
     uint64_t frame = 0;       // the frame before which it happened: its effect shows from the next one on
 };
 
-// One line of the log: a key event, a sound or a named variable's new value.
-struct LogEntry {
-    uint64_t seq = 0;
-    uint64_t frame = 0;
-    double time_s = 0.0;
-    std::string kind;         // "event", "sound", "var"
-    std::string gauge;        // events and sounds
-    std::string what;         // the event number, the sound file, the variable's name
-    int64_t value = 0;        // the event's value, the variable's value
-};
-
 class Workbench {
 public:
     static constexpr int SPEEDS[] = {1, 4, 16};
@@ -85,8 +77,10 @@ public:
     nlohmann::json panel_description();
     nlohmann::json flight_description();
     // The live state: frame, time, controls, aircraft, picture versions, tokens, and the sounds and log
-    // entries after the given sequence numbers.
+    // lines after the given counts (a log line repeated since comes again, with its new count).
     nlohmann::json state(uint64_t sounds_after, uint64_t log_after);
+    // The log's lines written or repeated after `after`, of one gauge or one kind if the filter says so.
+    nlohmann::json log(uint64_t after, const LogFilter& filter);
     nlohmann::json flights();
     nlohmann::json panels();
     // What every element of a gauge shows, as a trace line gives it; 404 for a gauge not on the panel.
@@ -105,6 +99,8 @@ public:
     void pause(bool paused);
     void set_speed(int speed);                    // 1, 4 or 16, else WorkbenchError 400
     void set_power(bool on);
+    // The avionics bus on and every radio switched on as a pilot does (each gauge's switch-on clicks).
+    void power_up_all();
     void fail_power(double seconds);              // 0 < seconds <= 3600, else 400
     void restart();                               // the current flight from its start
     void choose_flight(const std::string& name);  // a flight of flights(), by name; 404 otherwise
@@ -120,6 +116,13 @@ public:
     // 400 for anything else.
     void edit_token(int32_t token, double value);
     void release_token(int32_t token);
+
+    // Recording a session as a script (SessionRecorder): starting opens the panel and the flight afresh,
+    // as the script will, and records from their first frame; finishing returns the script. While
+    // recording, what a script cannot say is refused (422): pause, a power failure, a jump.
+    void start_recording();
+    std::string finish_recording();
+    bool recording() const;
 
     // Blocks until a frame newer than `seen` has been published or `timeout` passed; returns the newest.
     uint64_t wait_for_publish(uint64_t seen, std::chrono::milliseconds timeout);
@@ -140,19 +143,25 @@ private:
     };
 
     void run();
+    // Loads the panel afresh (every gauge from its one-time reset) and starts the flight and the script.
+    void open_locked();
     void frame_locked();
     void publish_locked();
     void log_locked();
     Gauge& gauge_locked(const std::string& name);
     ClickResult click_locked(Gauge& gauge, double x, double y);
     void start_flight_locked(const Flight& flight);
+    void switch_on_locked();
+    void refuse_while_recording_locked(const char* what);
     std::filesystem::path flight_file(const std::string& name);
     std::filesystem::path panel_file(const std::string& name);
     void load_panel_locked(const PanelConfig& config);
     void build_pictures_locked();
 
     WorkbenchSetup setup_;
-    Panel panel_;
+    std::unique_ptr<Panel> panel_;
+    uint64_t setup_frames_ = 0;   // the frames opening the panel ran (switching the radios on)
+    uint64_t version_base_ = 0;   // picture versions go on from one opening of the panel to the next
     std::string flight_name_;
     std::string panel_name_;
     uint64_t panel_epoch_ = 1;                   // another panel: the page builds it anew
@@ -168,12 +177,12 @@ private:
 
     std::map<std::string, Picture> pictures_;
     std::mutex draw_mutex_;       // the pictures' PNGs and faces; always taken inside mutex_
+    uint64_t pictures_built_ = 0; // the pictures built anew so far: a PNG encoded meanwhile is not kept
     draw::Fonts fonts_;
 
     std::size_t events_seen_ = 0, sounds_seen_ = 0;
     std::vector<std::pair<std::string, int32_t>> vars_seen_;
-    std::deque<LogEntry> log_;
-    uint64_t log_seq_ = 0;
+    EventLog log_{LOG_CAPACITY};
     struct Sound {
         uint64_t seq;
         std::string gauge, file;
@@ -194,7 +203,8 @@ private:
     // when the workbench started, so that no two runs of the server give one version to different pixels
     // (a run's frames stay far behind the clock), and a page reloaded after a restart never shows a
     // picture the browser kept from the run before.
-    const uint64_t version_base_;
+    uint64_t version_base_;
+    SessionRecorder session_;
 };
 
 } // namespace host::web

@@ -41,6 +41,10 @@ Routes workbench_routes(Workbench& wb)
     r.get("/api/flight", [&wb](const Request&) { return Reply::json(wb.flight_description()); });
     r.get("/api/flights", [&wb](const Request&) { return Reply::json(wb.flights()); });
     r.get("/api/panels", [&wb](const Request&) { return Reply::json(wb.panels()); });
+    r.get("/api/log", [&wb](const Request& req) {
+        const auto text = [&req](const char* name) { return req.has(name) ? req.query.at(name) : std::string(); };
+        return Reply::json(wb.log(req.number("after", 0), LogFilter{text("gauge"), text("kind")}));
+    });
     r.get("/api/state", [&wb](const Request& req) {
         return Reply::json(wb.state(req.number("sounds_after", 0), req.number("log_after", 0)));
     });
@@ -89,6 +93,17 @@ Routes workbench_routes(Workbench& wb)
     r.post("/api/restart", command([&wb](const JsonBody&) { wb.restart(); }));
     r.post("/api/flight", command([&wb](const JsonBody& body) { wb.choose_flight(body.text("name")); }));
     r.post("/api/jump", command([&wb](const JsonBody& body) { wb.jump(body.number("nm")); }));
+    r.post("/api/power-up", command([&wb](const JsonBody&) { wb.power_up_all(); }));
+    r.post("/api/record/start", command([&wb](const JsonBody&) { wb.start_recording(); }));
+    // The recorded script, as `panelhost run` reads it (the gauges' texts in their own character set).
+    r.post("/api/record/finish", [&wb](const Request&) {
+        Reply script;
+        script.content_type = "text/plain; charset=windows-1252";
+        script.headers = {{"Content-Disposition", "attachment; filename=\"workbench.script\""},
+                          {"Cache-Control", "no-store"}};
+        script.body = wb.finish_recording();
+        return script;
+    });
     r.post("/api/time-jump", command([&wb](const JsonBody& body) { wb.time_jump(body.number("minutes")); }));
     r.post("/api/panel", command([&wb](const JsonBody& body) { wb.choose_panel(body.text("name")); }));
     r.post("/api/tokens", command([&wb](const JsonBody& body) {

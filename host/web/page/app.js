@@ -7,7 +7,8 @@ const sound = new PanelSound();
 const map = new MovingMap(document.getElementById("map"), (nm) => jump(nm));
 const panelView = new PanelView(document.getElementById("panel"),
                                 new HotspotInput((gauge, x, y) => act("/api/click", { gauge, x, y })));
-const LOG_ROWS = 300;
+const log = new EventLogView(document.getElementById("log"), document.getElementById("log-gauge"),
+                             document.getElementById("log-kind"));
 
 const page = {
   state: null,
@@ -19,7 +20,9 @@ const page = {
   stream: null,
   states: 0,
 };
-window.workbench = { sound, page, panelView, map };
+const recording = new SessionRecording(document.getElementById("record"), document.getElementById("recorded"),
+                                       (path, body) => act(path, body));
+window.workbench = { sound, page, panelView, map, log, recording };
 
 async function request(method, path, body) {
   const options = { method, headers: {} };
@@ -112,8 +115,9 @@ function apply(state) {
   map.update(state.aircraft);
   updateControls(state);
   updateTokens(state.tokens);
-  appendLog(state.log);
+  log.apply(state.log);
   page.logSeq = state.log_seq;
+  if (state.recording !== recording.recording) recording.update(state.recording);
 }
 
 function updateControls(state) {
@@ -161,6 +165,7 @@ function jump(nm) {
 function wireControls() {
   document.getElementById("power").addEventListener("click", () =>
     act("/api/power", { on: !(page.state && page.state.power) }));
+  document.getElementById("power-up").addEventListener("click", () => act("/api/power-up", {}));
   document.getElementById("power-failure").addEventListener("click", () =>
     act("/api/power-failure", { seconds: Number(document.getElementById("failure-seconds").value) }));
   document.getElementById("pause").addEventListener("click", () =>
@@ -220,7 +225,7 @@ function updateTokens(tokens) {
       row.innerHTML = "<td></td><td class=\"value\"></td><td class=\"readers\"></td>" +
         "<td><input aria-label=\"new value\"> <button type=\"button\" class=\"hold\">hold</button> " +
         "<button type=\"button\" class=\"release\">release</button></td>";
-      row.cells[0].textContent = t.token;
+      row.cells[0].textContent = t.name ? `${t.token} ${t.name}` : t.token;
       const input = row.querySelector("input");
       const send = () => {
         const value = Number(input.value.trim());
@@ -240,18 +245,6 @@ function updateTokens(tokens) {
     row.querySelector("button.release").disabled = !t.held;
     setText(row.cells[2], t.read_by.join(", "));
   }
-}
-
-function appendLog(entries) {
-  const body = document.querySelector("#log tbody");
-  for (const e of entries) {
-    const row = body.insertRow(0);
-    row.className = e.kind;
-    for (const text of [e.frame, e.time_s.toFixed(1), e.kind, e.gauge, e.what,
-                        e.kind === "sound" ? "" : e.value])
-      row.insertCell().textContent = text;
-  }
-  while (body.rows.length > LOG_ROWS) body.deleteRow(body.rows.length - 1);
 }
 
 // ---- Start -------------------------------------------------------------------------------------------

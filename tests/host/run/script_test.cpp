@@ -227,6 +227,7 @@ TEST(Script, BadLinesStopTheScriptBeforeAnythingRuns)
          "test.script:2: cannot expect 'colour' of an element"},
         {"load COM1_Corvane_QT3\nflight nowhere.toml", "test.script:2: "},
         {"load COM1_Corvane_QT3\nprint \"unterminated", "test.script:2: unterminated quoted text"},
+        {"load COM1_Corvane_QT3\nswitch off", "test.script:2: usage: switch on"},
     };
     for (const Case& c : cases) {
         host::Panel panel;

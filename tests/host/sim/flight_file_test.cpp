@@ -36,6 +36,8 @@ TEST(FlightFile, TheDefaultFlightReads)
     EXPECT_FALSE(f.navaids.empty());
     // The start 2024-06-15T17:00:00Z.
     EXPECT_EQ(f.start_unix_s, 1718470800);
+    EXPECT_TRUE(f.radios_on) << "the default flight opens with its radios on";
+    EXPECT_FALSE(parse(text(route)).radios_on) << "without the key the radios start as they come";
 }
 
 TEST(FlightFile, ReadsWhatItSays)
@@ -94,6 +96,8 @@ TEST(FlightFile, BadFilesNameTheLineAndTheKey)
         {text(route, "[[event]]\nat = \"1m\"\nrelease = \"837\"\n"), "event[1].release: must be a token number"},
         {text(route, "[[event]]\nat = \"1m\"\nwind = { from_deg = 1, knots = 2 }\n"), "event[1].wind.speed_kt: missing"},
         {text(route, "[[event]]\nat = \"1m\"\npower = \"off\"\n"), "test.toml:21: event[1].power: must be true or false"},
+        {text(route, "", "climb_fpm = 600\ndescent_fpm = 600\nradios_on = \"yes\"\n"),
+         "test.toml:7: flight.radios_on: must be true or false"},
         {text(waypoint("A", 45, 10, 3000) + "lat = 46\n" + waypoint("B", 45, 10, 3000)), "test.toml:13: Error while parsing key-value pair: cannot redefine existing floating-point 'lat'"},
         {"[flight]\nname = \"x\"\nstart = \"today\"\n" + route, "test.toml:3: flight.start: must be a date and time"},
         {"[flight]\nname = \"x\"\nstart = 2024-01-01T00:00:00Z\ntrue_airspeed_kt = 120\nclimb_fpm = 0\ndescent_fpm = 500\n" + route,

@@ -172,6 +172,7 @@ TEST_F(ServerTest, ClicksReachTheGaugeUnderThePointAndTransferSwapsTheFrequencie
     const auto events = logged("event");
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0]["what"], "66372");   // COM1's swap
+    EXPECT_EQ(events[0]["name"], "com1_swap");
     // The export holds those frames as the trace writes them: every element on its first line, then what
     // changed, the swapped frequencies among it.
     auto trace = client.Get("/api/trace.jsonl");
@@ -543,3 +544,52 @@ TEST(ServerConnections, ManyArrivingAtOnceAreAllAnswered)
 }
 
 } // namespace
+
+TEST_F(ServerTest, TheLogCountsRepeatsFiltersAndTimesFromTheFlightsStart)
+{
+    workbench.advance(90);
+    post("/api/click", window_point(COM1, 50, 70).dump(), 200);   // power on
+    workbench.advance(1);
+    // The transfer key pressed frame after frame: one line, counting.
+    for (int i = 0; i < 10; ++i) {
+        post("/api/click", R"({"gauge": "COM1_Corvane_QT3", "x": 120, "y": 90})", 200);
+        workbench.advance(1);
+    }
+    const json swaps = get("/api/log?kind=event&gauge=COM1_Corvane_QT3")["log"];
+    ASSERT_EQ(swaps.size(), 1u) << swaps;
+    EXPECT_EQ(swaps[0]["count"], 10);
+    EXPECT_NEAR(swaps[0]["rate"].get<double>(), 18.0, 0.01);
+    EXPECT_NEAR(swaps[0]["time_s"].get<double>(), 92 / 18.0, 0.2) << "seconds since the flight started";
+    EXPECT_TRUE(get("/api/log?gauge=COM2_Corvane_QT3")["log"].empty());
+    const json sounds = get("/api/log?kind=sound")["log"];
+    ASSERT_FALSE(sounds.empty());
+    for (const json& e : sounds) EXPECT_EQ(e["kind"], "sound");
+    // The flight again from its start: so does the time, and the next swap is a line of its own.
+    post("/api/restart", "{}", 200);
+    workbench.advance(2);
+    post("/api/click", R"({"gauge": "COM1_Corvane_QT3", "x": 120, "y": 90})", 200);
+    workbench.advance(1);
+    const json again = get("/api/log?kind=event")["log"];
+    ASSERT_EQ(again.size(), 2u) << again;
+    EXPECT_EQ(again[1]["count"], 1);
+    EXPECT_LT(again[1]["time_s"].get<double>(), 1.0);
+}
+
+TEST_F(ServerTest, PowerUpAllSwitchesTheBusAndEveryRadioOn)
+{
+    post("/api/power", R"({"on": false})", 200);
+    post("/api/power-up", "{}", 200);
+    workbench.advance(2);
+    EXPECT_TRUE(state()["power"]);
+    for (const char* gauge : {COM1, COM2}) {
+        const json view = get(std::string("/api/gauges/") + gauge);
+        const auto lit = std::count_if(view["elements"].begin(), view["elements"].end(), [](const json& e) {
+            return e["kind"] == "string" && !e["hidden"].get<bool>();
+        });
+        EXPECT_EQ(lit, 2) << gauge << " shows its two frequencies: " << view;
+    }
+    EXPECT_EQ(logged("sound").size(), 2u) << "one click of each power knob";
+    post("/api/power-up", "{}", 200);
+    workbench.advance(2);
+    EXPECT_EQ(logged("sound").size(), 2u) << "switched on already: no knob moves";
+}

@@ -11,6 +11,8 @@ inline host::web::WorkbenchSetup two_radios_setup()
     host::web::WorkbenchSetup setup;
     const std::filesystem::path repo(SOURCE_DIR);
     setup.setup = host::read_setup({}, repo / "tests/host/web/two_radios.cfg", repo / "flights/default.toml");
+    // The radios as they come, switched off: the tests switch them on themselves.
+    setup.setup.flight->radios_on = false;
     setup.flights_dir = repo / "flights";
     setup.panels_dir = repo / "panels";
     setup.module_dirs = {GAUGE_DIR};

@@ -67,4 +67,4 @@ async function api(host, method, route, body) {
   return { status: response.status, body: await response.json() };
 }
 
-module.exports = { startHost, stopHost, startBrowser, stopBrowser, screenshot, api, REPO };
+module.exports = { startHost, stopHost, startBrowser, stopBrowser, screenshot, api, REPO, PANELHOST };

@@ -4,11 +4,14 @@
 
 const { test, before, after } = require("node:test");
 const assert = require("node:assert/strict");
+const { execFile } = require("node:child_process");
 const fs = require("node:fs");
+const os = require("node:os");
 const path = require("node:path");
 const h = require("./harness.js");
 
 const COM1 = "COM1_Corvane_QT3";
+const POWER_OFF = 6;     // the power knob's left half
 const POWER_ON = 7;      // the power knob's right half
 const TRANSFER = 1;      // the transfer key
 const INNER_DOWN = 3, INNER_UP = 4;   // the inner tuning knob's halves: standby 25 kHz down and up
@@ -83,13 +86,28 @@ test("the page shows every gauge of the default panel at its place, sharp, with 
   await page.close();
 });
 
-test("the power knob lights the COM display and the click sound is requested; a click outside every box sends nothing", async () => {
+async function shownTexts(gauge) {
+  const { body } = await h.api(host, "GET", `/api/gauges/${gauge}`);
+  return body.elements.filter((e) => e.kind === "string" && !e.hidden && e.text).map((e) => e.text);
+}
+
+test("the default panel opens lit: every radio on, the transponder replying with altitude, COM 1 heard", async () => {
+  const { page } = await openPage();
+  for (const radio of [COM1, "COM2_Corvane_QT3", "NAVCOM2_Corvane_QT2", "XPDR_Corvane_QT9_us"])
+    assert.ok((await shownTexts(radio)).length >= 2, `${radio} shows its displays`);
+  const { body: audio } = await h.api(host, "GET", "/api/gauges/AUD_Corvane_QT1M");
+  const frame = (name) => audio.elements.find((e) => e.name === name).frame;
+  assert.equal(frame("rotary_selector"), 1, "the audio selector at COM 1");
+  assert.equal(frame("n1_light"), 2, "NAV1 heard, as the flight says");
+  const { body: xpdr } = await h.api(host, "GET", "/api/gauges/XPDR_Corvane_QT9_us");
+  assert.equal(xpdr.elements.find((e) => e.name === "alt_light").frame, 1);
+  await h.screenshot(page, "lit");
+  await page.close();
+});
+
+test("the power knob switches the COM display off and on, with its click; a click outside every box sends nothing", async () => {
   const { page } = await openPage();
   const gauge = page.locator(`[data-gauge="${COM1}"]`);
-  const before = await gauge.screenshot();
-  const texts = async () => (await h.api(host, "GET", `/api/gauges/${COM1}`)).body.elements.filter((e) => e.kind === "string" && !e.hidden && e.text);
-  assert.deepEqual(await texts(), [], "the radio starts switched off");
-
   const clicks = [];
   page.on("request", (r) => { if (r.url().endsWith("/api/click")) clicks.push(r.postDataJSON()); });
   // The top left corner of the faceplate holds no hotspot.
@@ -97,14 +115,20 @@ test("the power knob lights the COM display and the click sound is requested; a 
   await page.waitForTimeout(200);
   assert.deepEqual(clicks, []);
 
-  const sound = page.waitForRequest((r) => r.url().endsWith("/sound/click.wav"));
+  await page.locator(`[data-gauge="${COM1}"] [data-hotspot="${POWER_OFF}"]`).click();
+  await until("COM1 dark", async () => (await shownTexts(COM1)).length === 0);
+  const dark = await until("the dark display on the page", async () => {
+    const shot = await gauge.screenshot();
+    return (await shownTexts(COM1)).length === 0 && shot;
+  });
+  await page.evaluate(() => { window.workbench.sound.played.length = 0; });
+  const sound = page.waitForRequest((r) => r.url().endsWith("/sound/click.wav")).catch(() => null);
   await page.locator(`[data-gauge="${COM1}"] [data-hotspot="${POWER_ON}"]`).click();
+  await until("COM1 shows its frequencies", async () => (await shownTexts(COM1)).length >= 2);
   await sound;
-  assert.equal(clicks.length, 1);
-  await until("COM1 shows its frequencies", async () => (await texts()).length >= 2);
-  await page.waitForFunction((name) => document.querySelector(`[data-gauge="${name}"] img`).dataset.version !== "0" &&
-    window.workbench.sound.played.includes("click.wav"), COM1);
-  await until("the lit display on the page", async () => !(await gauge.screenshot()).equals(before));
+  assert.equal(clicks.length, 2);
+  await page.waitForFunction(() => window.workbench.sound.played.includes("click.wav"));
+  await until("the lit display on the page", async () => !(await gauge.screenshot()).equals(dark));
   await h.screenshot(page, "com1-on");
   await page.close();
 });
@@ -435,4 +459,39 @@ test("another site's page cannot drive or read the workbench", async () => {
     await page.close();
     foreign.close();
   }
+});
+
+test("a recorded session is a script that panelhost run passes", async () => {
+  const { page } = await openPage();
+  await page.click("#record");
+  await page.waitForFunction(() => window.workbench.page.state.recording === true);
+  const standby = await token(617);
+  await page.locator(`[data-gauge="${COM1}"] [data-hotspot="${TRANSFER}"]`).click();
+  await until("the frequencies swapped", async () => (await token(23)) === standby);
+  // COM 2's standby held at 119.00 from the token table.
+  const row = page.locator('#tokens tr[data-token="871"]');
+  await row.locator("input").fill(String(0x1900));
+  await row.locator("button.hold").click();
+  await until("the token held", async () => (await token(871)) === 0x1900);
+  await page.waitForTimeout(300);
+  await page.click("#record");
+  await page.waitForSelector("#recorded:not([hidden])");
+  const bytes = await page.evaluate(async () => {
+    const data = await fetch(document.querySelector("#recorded a").href).then((r) => r.arrayBuffer());
+    return [...new Uint8Array(data)];
+  });
+  const text = Buffer.from(bytes).toString("latin1");
+  assert.match(text, /click COM1_Corvane_QT3 hotspot transfer_key/);
+  assert.match(text, /hold 871 0x1900/);
+  assert.match(text, /expect COM2_Corvane_QT3 element standby_display text "s119.00"/);
+  const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), "recorded-")), "session.script");
+  fs.writeFileSync(file, Buffer.from(bytes));
+  const run = await new Promise((resolve) => {
+    execFile(h.PANELHOST, ["run", file], (error, stdout, stderr) =>
+      resolve({ code: error ? error.code : 0, output: stdout + stderr }));
+  });
+  assert.equal(run.code, 0, run.output);
+  assert.match(run.output, /all expectations met/);
+  await h.screenshot(page, "recorded");
+  await page.close();
 });

@@ -2,6 +2,7 @@
 
 #include "panel/panel.h"
 #include "sim/tokens.h"
+#include "text/windows_1252.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -124,7 +125,9 @@ std::string SessionRecorder::finish(uint64_t frame, const Panel& panel)
             if (e.kind != ElementKind::String || e.hidden) continue;
             const std::string element = e.name.empty() ? std::to_string(e.index) : e.name;
             if (quotable(e.text))
-                script_ += "expect " + g->name() + " element " + element + " text \"" + e.text + "\"\n";
+                // A script is UTF-8: "45°" in it matches the display's Windows-1252 byte.
+                script_ += "expect " + g->name() + " element " + element + " text \"" +
+                           text::utf8_from_windows_1252(e.text) + "\"\n";
             else
                 script_ += "expect " + g->name() + " element " + element + " shown\n";
         }

@@ -95,10 +95,10 @@ Routes workbench_routes(Workbench& wb)
     r.post("/api/jump", command([&wb](const JsonBody& body) { wb.jump(body.number("nm")); }));
     r.post("/api/power-up", command([&wb](const JsonBody&) { wb.power_up_all(); }));
     r.post("/api/record/start", command([&wb](const JsonBody&) { wb.start_recording(); }));
-    // The recorded script, as `panelhost run` reads it (the gauges' texts in their own character set).
+    // The recorded script, as `panelhost run` reads it: UTF-8, as every script.
     r.post("/api/record/finish", [&wb](const Request&) {
         Reply script;
-        script.content_type = "text/plain; charset=windows-1252";
+        script.content_type = "text/plain; charset=utf-8";
         script.headers = {{"Content-Disposition", "attachment; filename=\"workbench.script\""},
                           {"Cache-Control", "no-store"}};
         script.body = wb.finish_recording();

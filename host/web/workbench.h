@@ -161,7 +161,6 @@ private:
     WorkbenchSetup setup_;
     std::unique_ptr<Panel> panel_;
     uint64_t setup_frames_ = 0;   // the frames opening the panel ran (switching the radios on)
-    uint64_t version_base_ = 0;   // picture versions go on from one opening of the panel to the next
     std::string flight_name_;
     std::string panel_name_;
     uint64_t panel_epoch_ = 1;                   // another panel: the page builds it anew
@@ -202,7 +201,8 @@ private:
     // Picture versions are this plus the frame a picture was first shown at: the microseconds since 1970
     // when the workbench started, so that no two runs of the server give one version to different pixels
     // (a run's frames stay far behind the clock), and a page reloaded after a restart never shows a
-    // picture the browser kept from the run before.
+    // picture the browser kept from the run before. Opening the panel afresh moves it on past the frames of
+    // the opening before.
     uint64_t version_base_;
     SessionRecorder session_;
 };

@@ -17,8 +17,12 @@ namespace {
 
 using nlohmann::json;
 
-const char* pointer(const void* p) { return p ? "set" : "null"; }
-template <class R, class... A> const char* pointer(R (*p)(A...)) { return p ? "set" : "null"; }
+// Any pointer, a callback's too (a function pointer is no `void*` to every compiler): only whether it is set.
+template <typename T>
+const char* pointer(T* p)
+{
+    return p ? "set" : "null";
+}
 
 const char* cursor_name(int32_t cursor)
 {

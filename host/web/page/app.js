@@ -5,8 +5,11 @@
 
 const sound = new PanelSound();
 const map = new MovingMap(document.getElementById("map"), (nm) => jump(nm));
-const panelView = new PanelView(document.getElementById("panel"),
-                                new HotspotInput((gauge, x, y) => act("/api/click", { gauge, x, y })));
+// The pilot's clicks, wheel turns and keys reach the gauges in the order he made them: each is sent once the
+// one before it has been answered (requests in flight side by side may be answered in any order).
+let clicksSent = Promise.resolve();
+const sendClick = (gauge, x, y) => (clicksSent = clicksSent.then(() => act("/api/click", { gauge, x, y })));
+const panelView = new PanelView(document.getElementById("panel"), new HotspotInput(sendClick));
 const log = new EventLogView(document.getElementById("log"), document.getElementById("log-gauge"),
                              document.getElementById("log-kind"));
 

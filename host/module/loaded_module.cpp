@@ -1,4 +1,5 @@
 #include "loaded_module.h"
+#include "text/hex_text.h"
 
 #include "module_file.h"
 #include "sound_import.h"
@@ -7,17 +8,6 @@
 #include <stdexcept>
 
 namespace host {
-
-namespace {
-
-std::string hex(uint32_t v)
-{
-    char text[16];
-    std::snprintf(text, sizeof text, "0x%X", v);
-    return text;
-}
-
-} // namespace
 
 LoadedModule::LoadedModule(const std::filesystem::path& path, PANEL_SERVICES* services) : path_(path)
 {
@@ -31,16 +21,16 @@ LoadedModule::LoadedModule(const std::filesystem::path& path, PANEL_SERVICES* se
     if (!linkage_) throw std::runtime_error(file + ": not a gauge module: it exports no Linkage record");
     if (!imports_) throw std::runtime_error(file + ": not a gauge module: it exports no ImportTable");
     if (linkage_->module_id != MODULE_ID)
-        throw std::runtime_error(file + ": module id is " + hex(static_cast<uint32_t>(linkage_->module_id)) +
-                                 ", expected " + hex(MODULE_ID));
+        throw std::runtime_error(file + ": module id is " + text::hex_text(static_cast<uint32_t>(linkage_->module_id)) +
+                                 ", expected " + text::hex_text(MODULE_ID));
     if (linkage_->module_version != MODULE_VERSION)
-        throw std::runtime_error(file + ": module version is " + hex(linkage_->module_version) + ", expected " +
-                                 hex(MODULE_VERSION));
+        throw std::runtime_error(file + ": module version is " + text::hex_text(linkage_->module_version) + ", expected " +
+                                 text::hex_text(MODULE_VERSION));
     GAUGEHDR* gauge = linkage_->gauge_header_list[0];
     if (!gauge) throw std::runtime_error(file + ": the module holds no gauge");
     if (gauge->gauge_header_version != GAUGE_HEADER_VERSION)
-        throw std::runtime_error(file + ": gauge header version is " + hex(gauge->gauge_header_version) +
-                                 ", expected " + hex(GAUGE_HEADER_VERSION));
+        throw std::runtime_error(file + ": gauge header version is " + text::hex_text(gauge->gauge_header_version) +
+                                 ", expected " + text::hex_text(GAUGE_HEADER_VERSION));
     if (!gauge->gauge_name) throw std::runtime_error(file + ": the gauge has no name");
 
     bool filled = false;

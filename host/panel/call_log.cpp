@@ -1,4 +1,5 @@
 #include "call_log.h"
+#include "text/hex_text.h"
 
 #include <charconv>
 #include <cmath>
@@ -43,17 +44,6 @@ std::string exact_number(double v)
     return std::string(text, end);
 }
 
-namespace {
-
-std::string hex(uint32_t v)
-{
-    char text[16];
-    std::snprintf(text, sizeof text, "0x%X", v);
-    return text;
-}
-
-} // namespace
-
 std::string call_text(const LoggedCall& c)
 {
     std::string text = call_word(c.kind);
@@ -61,11 +51,11 @@ std::string call_text(const LoggedCall& c)
     switch (c.kind) {
     case CallKind::Lookup: text += std::to_string(c.number); break;
     case CallKind::KeyEvent: text += std::to_string(static_cast<uint32_t>(c.number)) + " " + std::to_string(c.value); break;
-    case CallKind::Register: text.append(c.name) += " " + hex(static_cast<uint32_t>(c.number)); break;
+    case CallKind::Register: text.append(c.name) += " " + text::hex_text(static_cast<uint32_t>(c.number)); break;
     case CallKind::Unregister:
     case CallKind::Bind: text.append(c.name); break;
     case CallKind::Sound:
-        text.append(c.name) += " " + hex(c.value) + (c.module ? " module" : " null");
+        text.append(c.name) += " " + text::hex_text(c.value) + (c.module ? " module" : " null");
         break;
     case CallKind::Element:
         text += std::to_string(c.number);
